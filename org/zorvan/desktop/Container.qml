@@ -1,0 +1,5 @@
+import QtQuick.Templates as T
+
+T.Container {
+    id: control
+}

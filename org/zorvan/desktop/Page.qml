@@ -1,0 +1,5 @@
+import QtQuick.Templates as T
+
+T.Page {
+    id: controlRoot
+}

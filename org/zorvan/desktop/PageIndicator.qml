@@ -1,0 +1,5 @@
+import QtQuick.Templates as T
+
+T.PageIndicator {
+    id: control
+}

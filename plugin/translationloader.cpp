@@ -1,0 +1,5 @@
+#include "translationloader.h"
+
+void scheduleCatalogueLoading()
+{
+}

@@ -1,0 +1,29 @@
+// The gallery starts offscreen, prints no warning and renders every page.
+#include <QtCore/qdir.h>
+#include <QtCore/qprocess.h>
+#include <QtCore/qtemporarydir.h>
+#include <QtGui/qimage.h>
+#include <QtTest/qtest.h>
+
+class tst_Gallery : public QObject
+{
+    Q_OBJECT
+private slots:
+    void rendersEveryPage()
+    {
+        QTemporaryDir dir;
+        QProcess gallery;
+        gallery.setProcessChannelMode(QProcess::MergedChannels);
+        gallery.start(qEnvironmentVariable("GALLERY"), {"--strict", "--out", dir.filePath("g.png")});
+        QVERIFY(gallery.waitForFinished(120000));
+        const QByteArray output = gallery.readAll();
+        QVERIFY2(gallery.exitCode() == 0, output.constData());
+        const QStringList pages = QDir(dir.path()).entryList({"g-*.png"});
+        QCOMPARE(pages.size(), 7);
+        for (const QString &page : pages)
+            QVERIFY2(!QImage(dir.filePath(page)).isNull(), qPrintable(page));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Gallery)
+#include "tst_gallery.moc"
