@@ -1,0 +1,43 @@
+# zorvan_layer_module(<target> URI <uri> [SOURCES ...] [QML_FILES ...] [RESOURCES ...]
+#                     [LIBS ...] [DEPENDENCIES ...] [IMPORTS ...])
+#
+# One of the platform layers the style paints and themes with: a shared backing
+# library <target> (tests link it directly) and its QML plugin <target>plugin,
+# both built into the QML import tree and installed beside the style.
+function(zorvan_layer_module target)
+    cmake_parse_arguments(arg "" "URI" "SOURCES;QML_FILES;RESOURCES;LIBS;DEPENDENCIES;IMPORTS" ${ARGN})
+    qt_add_library(${target} SHARED)
+    set(extra)
+    if(arg_SOURCES)
+        list(APPEND extra SOURCES ${arg_SOURCES})
+    endif()
+    if(arg_QML_FILES)
+        list(APPEND extra QML_FILES ${arg_QML_FILES})
+    endif()
+    if(arg_RESOURCES)
+        list(APPEND extra RESOURCES ${arg_RESOURCES})
+    endif()
+    if(arg_DEPENDENCIES)
+        list(APPEND extra DEPENDENCIES ${arg_DEPENDENCIES})
+    endif()
+    if(arg_IMPORTS)
+        list(APPEND extra IMPORTS ${arg_IMPORTS})
+    endif()
+    qt_add_qml_module(${target}
+        URI ${arg_URI}
+        VERSION 1.0
+        PLUGIN_TARGET ${target}plugin
+        ${extra})
+    target_link_libraries(${target} PUBLIC Qt6::Core Qt6::Gui Qt6::Qml Qt6::Quick ${arg_LIBS})
+    target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+
+    string(REPLACE "." "/" module_path "${arg_URI}")
+    set(qml_dest "${ZORVAN_QML_INSTALL_DIR}/${module_path}")
+    file(RELATIVE_PATH back "/${qml_dest}" "/${CMAKE_INSTALL_LIBDIR}")
+    set_target_properties(${target}plugin PROPERTIES INSTALL_RPATH "$ORIGIN/${back}")
+    install(TARGETS ${target} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+    install(TARGETS ${target}plugin LIBRARY DESTINATION ${qml_dest})
+    install(FILES "${QT_QML_OUTPUT_DIRECTORY}/${module_path}/qmldir"
+                  "${QT_QML_OUTPUT_DIRECTORY}/${module_path}/${target}.qmltypes"
+            DESTINATION ${qml_dest})
+endfunction()

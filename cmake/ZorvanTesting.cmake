@@ -1,0 +1,40 @@
+# Test helpers: each folder under tests/ adds its tests with these.
+set(ZORVAN_TEST_ENV
+    "QML_IMPORT_PATH=${QT_QML_OUTPUT_DIRECTORY}"
+    "QT_QPA_PLATFORM=offscreen"
+    "QT_QUICK_CONTROLS_STYLE=org.zorvan.desktop"
+    "QT_STYLE_OVERRIDE=Fusion"
+    "XDG_DATA_DIRS=${CMAKE_BINARY_DIR}/share:/usr/local/share:/usr/share"
+    "LANG=C.UTF-8"
+    "LANGUAGE="
+    "LC_ALL="
+    "QT_LOGGING_RULES=qt.qpa.*=false")
+set(ZORVAN_TEST_COMMON_DIR ${PROJECT_SOURCE_DIR}/tests/common CACHE INTERNAL "")
+set(ZORVAN_TEST_ENV "${ZORVAN_TEST_ENV}" CACHE INTERNAL "")
+
+# zorvan_add_quick_test(<name> <dir with tst_*.qml> [LIBS ...])
+# A QtQuickTest runner on a QApplication (the widget style paints StyleItem).
+function(zorvan_add_quick_test name dir)
+    cmake_parse_arguments(arg "" "" "LIBS" ${ARGN})
+    add_executable(${name} ${ZORVAN_TEST_COMMON_DIR}/quicktestmain.cpp)
+    target_compile_definitions(${name} PRIVATE
+        ZORVAN_QUICK_TEST_NAME="${name}" ZORVAN_QUICK_TEST_DIR="${dir}"
+        ZORVAN_QML_IMPORT_PATH="${QT_QML_OUTPUT_DIRECTORY}")
+    target_link_libraries(${name} PRIVATE Qt6::QuickTest Qt6::Widgets Qt6::Quick Qt6::QuickControls2 ${arg_LIBS})
+    add_dependencies(${name} org_zorvan_desktop)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ZORVAN_TEST_ENV}")
+endfunction()
+
+# zorvan_add_cpp_test(<name> <sources...> [LIBS ...])
+function(zorvan_add_cpp_test name)
+    cmake_parse_arguments(arg "" "" "LIBS" ${ARGN})
+    add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
+    target_link_libraries(${name} PRIVATE Qt6::Test ${arg_LIBS})
+    target_compile_definitions(${name} PRIVATE
+        ZORVAN_QML_IMPORT_PATH="${QT_QML_OUTPUT_DIRECTORY}"
+        ZORVAN_BUILD_DIR="${CMAKE_BINARY_DIR}")
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ZORVAN_TEST_ENV}")
+endfunction()
+
