@@ -350,5 +350,7 @@ private:
     QPointer<QObject> pluginObject;
 };
 
-QTEST_GUILESS_MAIN(tst_ModuleInit)
+// No application object: the library's start-up routine then only waits in
+// Qt's list and never runs, so nothing of the library outlives its unloading.
+QTEST_APPLESS_MAIN(tst_ModuleInit)
 #include "tst_moduleinit.moc"
