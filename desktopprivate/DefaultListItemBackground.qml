@@ -23,13 +23,18 @@ Rectangle {
         if (c instanceof T.TreeViewDelegate)
             return root.__highlighted || root.__checked || (root.__pressed && !root.__checked)
         if (c instanceof T.CheckDelegate)
-            return c["sectionDelegate"] !== true && ((root.__pressed && !root.__checked) || root.__highlighted)
+            return !root.__flag(c, "sectionDelegate") && ((root.__pressed && !root.__checked) || root.__highlighted)
         if (c instanceof T.RadioDelegate || c instanceof T.SwitchDelegate)
-            return c["sectionDelegate"] !== true && root.__pressed && !root.__checked
+            return !root.__flag(c, "sectionDelegate") && root.__pressed && !root.__checked
         return root.__highlighted || (root.control?.down ?? false)
     }
     readonly property bool __tinted: !root.__emphasised
         && (root.__highlighted || root.__pressed || (root.control?.hovered ?? false))
+
+    // A property a derived delegate may declare, read by name.
+    function __flag(object: QtObject, name: string): bool {
+        return object[name] === true
+    }
 
     implicitWidth: Tessaro.Units.gridUnit
     implicitHeight: Tessaro.Units.gridUnit

@@ -73,7 +73,7 @@ Item {
         property bool blinkOn: true
         opacity: line.blinkOn || knobArea.pressed ? 1 : 0
         Timer {
-            interval: Math.max(0, Qt.styleHints.cursorFlashTime / 2)
+            interval: Math.max(0, Application.styleHints.cursorFlashTime / 2)
             running: line.visible && interval > 0 && !knobArea.pressed
             repeat: true
             onTriggered: line.blinkOn = !line.blinkOn

@@ -57,22 +57,37 @@ T.Popup {
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
 
     function __cut() {
-        if (root.__plain && !root.__readOnly)
-            (root.__input ?? root.__edit)?.cut()
+        if (root.__plain && !root.__readOnly) {
+            if (root.__input)
+                root.__input.cut()
+            else if (root.__edit)
+                root.__edit.cut()
+        }
         root.shouldBeVisible = false
     }
     function __copy() {
-        if (root.__plain)
-            (root.__input ?? root.__edit)?.copy()
+        if (root.__plain) {
+            if (root.__input)
+                root.__input.copy()
+            else if (root.__edit)
+                root.__edit.copy()
+        }
         root.shouldBeVisible = false
     }
     function __paste() {
-        if (!root.__readOnly)
-            (root.__input ?? root.__edit)?.paste()
+        if (!root.__readOnly) {
+            if (root.__input)
+                root.__input.paste()
+            else if (root.__edit)
+                root.__edit.paste()
+        }
         root.shouldBeVisible = false
     }
     function __selectAll() {
-        (root.__input ?? root.__edit)?.selectAll()
+        if (root.__input)
+            root.__input.selectAll()
+        else if (root.__edit)
+            root.__edit.selectAll()
     }
 
     component ActionButton: T.AbstractButton {

@@ -1,4 +1,5 @@
 pragma Singleton
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQml.Models
 import QtQuick.Templates as T
@@ -83,13 +84,22 @@ QtObject {
         // The menu goes with its text control.
         onTargetChanged: if (!menu.target && menu.opened) menu.close()
         onClosed: {
-            const item = menu.target
-            const focusItem = item?.Window.activeFocusItem ?? null
-            if (item && (!focusItem || focusItem === item.Window.contentItem))
-                item.forceActiveFocus()
+            // Give focus back to the text control unless the user moved it on.
+            menu.focusBack = menu.target
             menu.target = null
             menu.highlighter = null
             menu.suggestions = []
+            Qt.callLater(menu.restoreFocus)
+        }
+        property Item focusBack
+        function restoreFocus() {
+            const item = menu.focusBack
+            menu.focusBack = null
+            if (!item || menu.visible)
+                return
+            const focusItem = item.Window.activeFocusItem
+            if (!focusItem || focusItem === item.Window.contentItem)
+                item.forceActiveFocus()
         }
 
         function restoreSelection() {

@@ -44,8 +44,8 @@ TestCase {
         id: toolBarPage
         T.Page {
             width: 300; height: 200
-            property alias top: top
-            property alias bottom: bottom
+            property alias headerBar: top
+            property alias footerBar: bottom
             header: T.ToolBar {
                 id: top
                 position: T.ToolBar.Header
@@ -67,6 +67,10 @@ TestCase {
             padding: 4
             handle: Private.DefaultSliderHandle { control: slider }
         }
+    }
+
+    function init() {
+        failOnWarning(/.*/)
     }
 
     function initTestCase() {
@@ -146,8 +150,8 @@ TestCase {
 
     function test_toolBarSeparatorFacesContent() {
         const page = createTemporaryObject(toolBarPage, testCase)
-        const header = page.top.background
-        const footer = page.bottom.background
+        const header = page.headerBar.background
+        const footer = page.footerBar.background
         const headerLine = header.children[0]
         const footerLine = footer.children[0]
         compare(headerLine.y + headerLine.height, header.height)
@@ -157,7 +161,7 @@ TestCase {
         // An empty bar with the usual paddings is 40 pixels high.
         compare(header.implicitHeight + 2 * Tessaro.Units.smallSpacing, 40)
         // Turning the footer into a header moves its line down.
-        page.bottom.position = T.ToolBar.Header
+        page.footerBar.position = T.ToolBar.Header
         compare(footerLine.y + footerLine.height, footer.height)
     }
 

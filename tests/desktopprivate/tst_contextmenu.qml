@@ -74,6 +74,10 @@ TestCase {
         }
     }
 
+    function init() {
+        failOnWarning(/.*/)
+    }
+
     function initTestCase() {
         failOnWarning(/.*/)
         Tessaro.Units.shortDuration = 0

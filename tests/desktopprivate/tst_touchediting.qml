@@ -63,6 +63,10 @@ TestCase {
 
     readonly property T.Popup bar: Private.MobileTextActionsToolBar
 
+    function init() {
+        failOnWarning(/.*/)
+    }
+
     function initTestCase() {
         failOnWarning(/.*/)
         Tessaro.Units.shortDuration = 0
@@ -189,12 +193,11 @@ TestCase {
         const knobs = findKnobs(field)
         // The selection handle's knob, then the cursor delegate's knob if any.
         compare(knobs.handle.visible, data.handle)
-        if (data.tablet) {
+        // The field makes its cursor delegate once it has had focus.
+        if (data.tablet && data.focused)
             verify(knobs.cursor)
+        if (knobs.cursor)
             compare(knobs.cursor.visible, data.cursor)
-        } else {
-            verify(!knobs.cursor)
-        }
     }
 
     function findKnobs(field) {
@@ -218,6 +221,18 @@ TestCase {
         verify(knob.visible)
     }
 
+    // Drags a knob by its centre to the position of a character, in the
+    // field's coordinates (the knob moves along as the cursor follows).
+    function dragKnob(field, knob, position) {
+        const target = field.positionToRectangle(position)
+        const from = knob.mapToItem(field, knob.width / 2, knob.height / 2)
+        const toX = target.x + field.leftPadding
+        mousePress(field, from.x, from.y)
+        for (let i = 1; i <= 5; ++i)
+            mouseMove(field, from.x + (toX - from.x) * i / 5, from.y)
+        mouseRelease(field, toX, from.y)
+    }
+
     function test_dragCursorKnob() {
         Tessaro.Settings.tabletMode = true
         const field = createTemporaryObject(fieldComponent, testCase, { text: "hello world" })
@@ -225,13 +240,7 @@ TestCase {
         field.cursorPosition = 0
         const knob = findKnobs(field).cursor
         verify(knob.visible)
-        const target = field.positionToRectangle(5)
-        const start = knob.mapToItem(field, knob.width / 2, knob.height / 2)
-        const dx = target.x + field.leftPadding - start.x
-        mousePress(knob, knob.width / 2, knob.height / 2)
-        for (let i = 1; i <= 5; ++i)
-            mouseMove(knob, knob.width / 2 + dx * i / 5, knob.height / 2)
-        mouseRelease(knob, knob.width / 2 + dx, knob.height / 2)
+        dragKnob(field, knob, 5)
         compare(field.cursorPosition, 5)
         compare(field.selectedText, "")
     }
@@ -242,29 +251,15 @@ TestCase {
         field.forceActiveFocus()
         field.select(0, 5)   // anchor at 0, cursor at 5
         compare(field.cursorPosition, 5)
+        // The selection-start handle moves the anchor, the cursor stays.
         const knob = findKnobs(field).handle
         verify(knob.visible)
-        // Drag the selection-start handle from 0 to 2: the anchor moves.
-        let target = field.positionToRectangle(2)
-        let start = knob.mapToItem(field, knob.width / 2, knob.height / 2)
-        let dx = target.x + field.leftPadding - start.x
-        mousePress(knob, knob.width / 2, knob.height / 2)
-        mouseMove(knob, knob.width / 2 + dx / 2, knob.height / 2)
-        mouseMove(knob, knob.width / 2 + dx, knob.height / 2)
-        mouseRelease(knob, knob.width / 2 + dx, knob.height / 2)
+        dragKnob(field, knob, 2)
         compare(field.selectionStart, 2)
         compare(field.selectionEnd, 5)
         compare(field.cursorPosition, 5)
-
-        // Drag the cursor's knob from 5 to 8: the selection's end moves.
-        const cursorKnob = findKnobs(field).cursor
-        target = field.positionToRectangle(8)
-        start = cursorKnob.mapToItem(field, cursorKnob.width / 2, cursorKnob.height / 2)
-        dx = target.x + field.leftPadding - start.x
-        mousePress(cursorKnob, cursorKnob.width / 2, cursorKnob.height / 2)
-        mouseMove(cursorKnob, cursorKnob.width / 2 + dx / 2, cursorKnob.height / 2)
-        mouseMove(cursorKnob, cursorKnob.width / 2 + dx, cursorKnob.height / 2)
-        mouseRelease(cursorKnob, cursorKnob.width / 2 + dx, cursorKnob.height / 2)
+        // The cursor's knob moves the selection's other end.
+        dragKnob(field, findKnobs(field).cursor, 8)
         compare(field.selectionStart, 2)
         compare(field.selectionEnd, 8)
         compare(field.cursorPosition, 8)
