@@ -27,6 +27,7 @@ Item {
                                                                             : Tessaro.Units.iconSizes.small
     readonly property real __markWidth: root.__native ? mark.implicitWidth : plainMark.implicitWidth
     readonly property real __markHeight: root.__native ? mark.implicitHeight : plainMark.implicitHeight
+    readonly property real __markX: root.__button?.mirrored ? root.width - root.__markWidth : 0
 
     implicitWidth: root.__markWidth + (root.__hasIcon ? Tessaro.Units.smallSpacing + root.__iconSize : 0)
     implicitHeight: Math.max(root.__markHeight, root.__hasIcon ? root.__iconSize : 0)
@@ -40,11 +41,11 @@ Item {
 
     StylePrivate.StyleItem {
         id: mark
-        visible: root.__native
-        x: root.__button?.mirrored ? root.width - width : 0
-        anchors.verticalCenter: parent.verticalCenter
-        width: implicitWidth
-        height: implicitHeight
+        visible: root.__native && !root.__partial
+        x: root.__markX
+        y: (root.height - mark.height) / 2
+        width: mark.implicitWidth
+        height: mark.implicitHeight
         elementType: root.__native ? root.elementType : ""
         control: root.control
         on: root.on
@@ -55,15 +56,29 @@ Item {
         properties: ({ "partiallyChecked": root.__partial })
     }
 
+    // The third state of a tristate check box, in the same widget style.
+    PartialCheckMark {
+        id: partialMark
+        visible: root.__partial
+        x: root.__markX
+        y: (root.height - partialMark.height) / 2
+        width: mark.implicitWidth
+        height: mark.implicitHeight
+        hover: mark.hover
+        sunken: mark.sunken
+        hasFocus: mark.hasFocus
+        enabled: mark.enabled
+    }
+
     Item {
         id: plainMark
         visible: !root.__native
         implicitWidth: Tessaro.Units.iconSizes.small
         implicitHeight: Tessaro.Units.iconSizes.small
-        x: root.__button?.mirrored ? root.width - width : 0
-        anchors.verticalCenter: parent.verticalCenter
-        width: implicitWidth
-        height: implicitHeight
+        x: root.__markX
+        y: (root.height - plainMark.height) / 2
+        width: plainMark.implicitWidth
+        height: plainMark.implicitHeight
 
         Shape {
             anchors.fill: parent
@@ -86,11 +101,12 @@ Item {
     }
 
     Tessaro.Icon {
+        id: icon
         visible: root.__hasIcon
         width: root.__iconSize
         height: root.__iconSize
-        x: root.__button?.mirrored ? 0 : root.width - width
-        anchors.verticalCenter: parent.verticalCenter
+        x: root.__button?.mirrored ? 0 : root.width - icon.width
+        y: (root.height - icon.height) / 2
         source: root.__button === null ? ""
               : root.__button.icon.name.length > 0 ? root.__button.icon.name : root.__button.icon.source
         color: root.__button?.icon.color ?? "transparent"
