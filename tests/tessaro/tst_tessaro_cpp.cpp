@@ -97,6 +97,26 @@ private slots:
         QCOMPARE(childTheme->backgroundColor(), old.color(QPalette::Base));
     }
 
+    void fontChangeNotifies()
+    {
+        QObject holder;
+        PlatformTheme *theme = PlatformTheme::get(&holder);
+        QSignalSpy fontSpy(theme, &PlatformTheme::defaultFontChanged);
+        Units *units = Units::instance();
+        QSignalSpy gridSpy(units, &Units::gridUnitChanged);
+        const QFont old = QGuiApplication::font();
+        QFont big = old;
+        big.setPointSizeF(old.pointSizeF() > 0 ? old.pointSizeF() * 2 : 20);
+        const int oldGrid = units->gridUnit();
+        QGuiApplication::setFont(big);
+        QCOMPARE(fontSpy.count(), 1);
+        QCOMPARE(theme->defaultFont(), big);
+        QCOMPARE(gridSpy.count(), 1);
+        QVERIFY(units->gridUnit() > oldGrid);
+        QGuiApplication::setFont(old);
+        QCOMPARE(units->gridUnit(), oldGrid);
+    }
+
     void objectReparenting()
     {
         // A non-item object follows its QObject parent, also after moving.
