@@ -247,6 +247,11 @@ private slots:
         icon->setProperty("selected", false);
         window.setColor(Qt::white);
         icon->setProperty("color", QColor(Qt::red));
+        // Names the style uses that a theme may lack still draw.
+        for (const char *name : {"search", "process-working-symbolic"}) {
+            icon->setProperty("source", QString::fromLatin1(name));
+            QVERIFY2(icon->property("valid").toBool(), name);
+        }
         icon->setProperty("source", QStringLiteral("no-such-icon-anywhere"));
         QVERIFY(!icon->property("valid").toBool());
         QTRY_COMPARE(redPixels(), 0);
