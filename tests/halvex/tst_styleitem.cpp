@@ -933,6 +933,17 @@ void tst_StyleItem::implicitSizes_data()
         QTest::newRow(qPrintable(s + "combobox")) << styleName << QStringLiteral("combobox")
                                                   << style->sizeFromContents(QStyle::CT_ComboBox, &co, QSize(75, 16), &combo)
                                                   << QVariantMap{{QStringLiteral("contentWidth"), 75}, {QStringLiteral("contentHeight"), 16}};
+        // A spin box as big as the widget for the same content.
+        SpinBox spin;
+        spin.setRange(0, 99);
+        QStyleOptionSpinBox so;
+        spin.initStyleOption(&so);
+        const int contentHeight = spin.fontMetrics().height();
+        const int textWidth = spin.fontMetrics().horizontalAdvance(QStringLiteral("99")) + 2;
+        const int spinWidth = style->sizeFromContents(QStyle::CT_SpinBox, &so, QSize(textWidth, contentHeight), &spin).width();
+        QTest::newRow(qPrintable(s + "spinbox")) << styleName << QStringLiteral("spinbox") << QSize(spinWidth, spin.sizeHint().height())
+                                                 << QVariantMap{{QStringLiteral("contentWidth"), textWidth},
+                                                                {QStringLiteral("contentHeight"), contentHeight}};
         QTest::newRow(qPrintable(s + "unknown")) << styleName << QStringLiteral("nosuchelement") << QSize(0, 0) << QVariantMap{};
     }
     QApplication::setStyle(QStringLiteral("Fusion"));
