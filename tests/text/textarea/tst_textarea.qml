@@ -192,15 +192,12 @@ TestCase {
 
     function test_pressAndHold(data) {
         TextTestSupport.setInputMode(data.tablet, data.transient);
-        const area = createArea({ text: "Hello wonderful world", width: 300, readOnly: true });
+        const area = createArea({ text: "Hello wonderful world", width: 300 });
         const r = area.positionToRectangle(9);
-        const x = area.leftPadding + r.x;
-        const y = area.topPadding + r.y + r.height / 2;
-        touchEvent(area).press(0, area, x, y).commit();
-        wait(Application.styleHints.mousePressAndHoldInterval + 200);
-        touchEvent(area).release(0, area, x, y).commit();
-        TextTestSupport.setInputMode(data.tablet, data.transient);
+        TextTestSupport.pressAndHold(testCase, area, area.leftPadding + r.x, area.topPadding + r.y + r.height / 2, data.transient);
         compare(area.selectedText, data.selects ? "wonderful" : "");
+        if (data.selects)
+            verify(area.activeFocus);
     }
 
     function test_spellCheckLifecycle() {

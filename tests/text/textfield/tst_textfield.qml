@@ -294,17 +294,12 @@ TestCase {
         TextTestSupport.setInputMode(data.tablet, false);
         const field = createField({ text: "Hello wonderful world", width: 300 });
         const r = field.positionToRectangle(9);
-        const x = field.leftPadding + r.x;
-        const y = field.height / 2;
-        touchEvent(field).press(0, field, x, y).commit();
-        wait(Application.styleHints.mousePressAndHoldInterval + 200);
-        touchEvent(field).release(0, field, x, y).commit();
+        TextTestSupport.pressAndHold(testCase, field, field.leftPadding + r.x, field.height / 2, data.tablet);
         if (data.tablet) {
             verify(field.activeFocus);
             compare(field.selectedText, "wonderful");
         } else {
             compare(field.selectedText, "");
         }
-        TextTestSupport.closeMenus(testCase);
     }
 }
