@@ -2,6 +2,7 @@ pragma Singleton
 import QtQuick
 import QtTest
 import org.zorvan.tessaro as Tessaro
+import org.zorvan.desktop.private as Private
 
 // Helpers shared by the editor tests.
 QtObject {
@@ -33,6 +34,31 @@ QtObject {
         }
     }
 
-    function closeMenus(root: Item) {
+    // The editing menu that text controls open.
+    readonly property var menu: Private.TextFieldContextMenu.__menu
+
+    // The menu's rows the user can see, by name.
+    function visibleRows(): list<string> {
+        const rows = [];
+        for (let i = 0; i < menu.count; ++i) {
+            const row = menu.itemAt(i);
+            if (row && row.visible && row.objectName.length > 0 && row.hasOwnProperty("text"))
+                rows.push(row.objectName);
+        }
+        return rows;
+    }
+
+    function row(name: string): Item {
+        for (let i = 0; i < menu.count; ++i) {
+            const row = menu.itemAt(i);
+            if (row && row.objectName === name && row.visible)
+                return row;
+        }
+        return null;
+    }
+
+    function closeMenus() {
+        if (menu.visible)
+            menu.close();
     }
 }

@@ -29,11 +29,15 @@ TestCase {
 
     function initTestCase() {
         failOnWarning(/.*/);
+        Tessaro.Units.shortDuration = 0;
+        Tessaro.Units.longDuration = 0;
     }
 
     function cleanup() {
+        TextTestSupport.closeMenus();
+        tryVerify(() => !TextTestSupport.menu.visible);
         TextTestSupport.setInputMode(false, false);
-        TextTestSupport.closeMenus(testCase);
+        Private.GlobalScrivleSettings.checkerEnabledByDefault = true;
     }
 
     function createArea(properties) {
@@ -266,5 +270,67 @@ TestCase {
         }
         tryVerify(() => marked(0, 3), 5000, "\"teh\" is not marked");
         verify(!marked(4, 7), "\"cat\" is marked");
+    }
+
+    function test_checkerOffByDefault() {
+        Private.GlobalScrivleSettings.checkerEnabledByDefault = false;
+        const area = createArea({ text: "teh cat" });
+        const instantiator = instantiatorOf(area);
+        compare(area.Tessaro.SpellCheck.enabled, false);
+        wait(50);
+        compare(instantiator.object, null);
+        area.Tessaro.SpellCheck.enabled = true;
+        tryVerify(() => instantiator.object !== null);
+    }
+
+    // Right-clicking a misspelt word offers the dictionary's suggestions; one
+    // of them replaces the word under the pointer.
+    function test_suggestionReplacesWord() {
+        const area = createArea({ text: "The cat sat on teh mat", width: 400 });
+        area.cursorPosition = 0;
+        const instantiator = instantiatorOf(area);
+        tryVerify(() => instantiator.object !== null);
+        const r = area.positionToRectangle(16);
+        const x = area.leftPadding + r.x;
+        const y = area.topPadding + r.y + r.height / 2;
+        tryVerify(() => instantiator.object.isMisspelledAt(16));
+        mouseClick(area, x, y, Qt.RightButton);
+        const menu = TextTestSupport.menu;
+        tryVerify(() => menu.opened);
+        let suggestion = null;
+        for (let i = 0; i < menu.count; ++i) {
+            const row = menu.itemAt(i);
+            if (row && row.objectName === "suggestion" && row.text === "the")
+                suggestion = row;
+        }
+        verify(suggestion, "no suggestion \"the\" among " + TextTestSupport.visibleRows());
+        suggestion.triggered();
+        compare(area.text, "The cat sat on the mat");
+    }
+
+    // A correct word under the pointer brings no spelling rows.
+    function test_menuWithoutSpelling() {
+        const area = createArea({ text: "The cat" });
+        const instantiator = instantiatorOf(area);
+        tryVerify(() => instantiator.object !== null);
+        mouseClick(area, area.leftPadding + 2, area.topPadding + 4, Qt.RightButton);
+        tryVerify(() => TextTestSupport.menu.opened);
+        compare(TextTestSupport.visibleRows(), ["undo", "redo", "cut", "copy", "paste", "delete", "selectAll"]);
+    }
+
+    // With hover off (touch behaviour) neither a right press nor the
+    // context-menu key reaches the menu.
+    function test_touchBehaviourOpensNoMenu() {
+        const area = createArea({ text: "Hello world", hoverEnabled: false });
+        verify(!area.selectByMouse);
+        area.forceActiveFocus();
+        keyClick(Qt.Key_Menu);
+        mouseClick(area, 20, 10, Qt.RightButton);
+        wait(50);
+        verify(!TextTestSupport.menu.visible);
+        // Mouse selection back on: both reach it.
+        area.hoverEnabled = true;
+        keyClick(Qt.Key_Menu);
+        tryVerify(() => TextTestSupport.menu.opened);
     }
 }

@@ -39,9 +39,13 @@ TestCase {
 
     function initTestCase() {
         failOnWarning(/.*/);
+        Tessaro.Units.shortDuration = 0;
+        Tessaro.Units.longDuration = 0;
     }
 
     function cleanup() {
+        TextTestSupport.closeMenus();
+        tryVerify(() => !TextTestSupport.menu.visible);
         TextTestSupport.setInputMode(false, false);
     }
 
@@ -301,5 +305,65 @@ TestCase {
         } else {
             compare(field.selectedText, "");
         }
+    }
+
+    function test_contextMenu_data() {
+        return [
+            { tag: "normal", echoMode: TextInput.Normal,
+              rows: ["undo", "redo", "cut", "copy", "paste", "delete", "selectAll"] },
+            { tag: "password", echoMode: TextInput.Password, rows: ["paste", "delete", "selectAll"] },
+            { tag: "password echo on edit", echoMode: TextInput.PasswordEchoOnEdit, rows: ["paste", "delete", "selectAll"] },
+        ];
+    }
+
+    // A right press opens the editing menu while the button is still down; a
+    // password field's menu has no Undo, Redo, Cut or Copy.
+    function test_contextMenu(data) {
+        const field = createField({ echoMode: data.echoMode, text: "secret words" });
+        const menu = TextTestSupport.menu;
+        mousePress(field, 30, field.height / 2, Qt.RightButton);
+        tryVerify(() => menu.opened);
+        mouseRelease(field, 30, field.height / 2, Qt.RightButton);
+        verify(menu.opened);
+        compare(TextTestSupport.visibleRows(), data.rows);
+        // A left press closes it.
+        mousePress(field, 30, field.height / 2, Qt.LeftButton);
+        tryVerify(() => !menu.visible);
+        mouseRelease(field, 30, field.height / 2, Qt.LeftButton);
+    }
+
+    // The context-menu key reaches the menu first, in every echo mode.
+    function test_contextMenuKey_data() {
+        return test_contextMenu_data();
+    }
+
+    function test_contextMenuKey(data) {
+        const field = createField({ echoMode: data.echoMode, text: "secret words" });
+        field.forceActiveFocus();
+        keyClick(Qt.Key_Menu);
+        const menu = TextTestSupport.menu;
+        tryVerify(() => menu.opened);
+        compare(TextTestSupport.visibleRows(), data.rows);
+        compare(field.text, "secret words");
+    }
+
+    function test_contextMenuActs() {
+        const field = createField({ text: "Hello world" });
+        field.select(0, 5);
+        mouseClick(field, 20, field.height / 2, Qt.RightButton);
+        tryVerify(() => TextTestSupport.menu.opened);
+        const remove = TextTestSupport.row("delete");
+        verify(remove.enabled);
+        remove.triggered();
+        compare(field.text, " world");
+    }
+
+    // A long press of a finger opens no menu: the touch screen is not one of
+    // the menu's devices.
+    function test_touchOpensNoMenu() {
+        const field = createField({ text: "Hello world" });
+        TextTestSupport.pressAndHold(testCase, field, 20, field.height / 2, true);
+        wait(50);
+        verify(!TextTestSupport.menu.visible);
     }
 }
