@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Window
 import QtQuick.Templates as T
@@ -39,8 +41,9 @@ T.TextField {
         id: passwordMeasure
         font: controlRoot.font
         // The text input may report a taller content for the mask character
-        // than for ordinary text.
-        text: Application.styleHints.passwordMaskCharacter + "\u2588"
+        // than for ordinary text. (Joined as a list: the mask is a character,
+        // which compiles to native code only that way.)
+        text: [Application.styleHints.passwordMaskCharacter, "\u2588"].join("")
     }
 
     Component {

@@ -127,6 +127,10 @@ TestCase {
         for (const h of heights)
             compare(h, heights[0]);
         verify(Number.isInteger(heights[0]));
+        // The least height is measured on the mask character and a full block.
+        const measure = TextTestSupport.child(field, c => c.hasOwnProperty("advanceWidth"));
+        compare(measure.text, Application.styleHints.passwordMaskCharacter + "\u2588");
+        verify(heights[0] >= Math.ceil(measure.height) + field.topPadding + field.bottomPadding);
         // Even an empty password field keeps room for the mask glyphs.
         field.text = "";
         field.echoMode = TextInput.Password;
