@@ -80,11 +80,9 @@ T.TextArea {
 
     onTextChanged: Private.MobileTextActionsToolBar.shouldBeVisible = false
 
-    onPressed: event => {
-        if (!event.accepted) {
-            Private.MobileTextActionsToolBar.shouldBeVisible = true;
-        }
-    }
+    // The template hands its press events over already accepted, so their
+    // accepted state tells nothing here: every press counts.
+    onPressed: Private.MobileTextActionsToolBar.shouldBeVisible = true
 
     Keys.onPressed: event => {
         if (controlRoot.selectByMouse) {
@@ -93,7 +91,7 @@ T.TextArea {
     }
 
     onPressAndHold: event => {
-        if (hoverEnabled || event.accepted) {
+        if (hoverEnabled) {
             return;
         }
         forceActiveFocus();

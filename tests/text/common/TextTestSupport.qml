@@ -57,6 +57,13 @@ QtObject {
         return null;
     }
 
+    // A right click that holds the button long enough for a long press.
+    function rightClick(test: TestCase, item: Item, x: real, y: real) {
+        test.mousePress(item, x, y, Qt.RightButton);
+        test.wait(30);
+        test.mouseRelease(item, x, y, Qt.RightButton);
+    }
+
     function closeMenus() {
         if (menu.visible)
             menu.close();

@@ -43,6 +43,10 @@ TestCase {
         failOnWarning(/.*/);
     }
 
+    function init() {
+        failOnWarning(/.*/);
+    }
+
     function createSpin(properties) {
         const spin = createTemporaryObject(spinComponent, testCase, properties || {});
         verify(spin);
@@ -245,8 +249,8 @@ TestCase {
               steps: [["+", 5, 0], ["+3", 3, 1]] },
             { tag: "same number again", keys: ["5"],
               steps: [["5", 5, 1]] },
-            { tag: "out of range", keys: ["9", "9", "9"],
-              steps: [["9", 9, 1], ["99", 99, 2], ["99", 99, 2]] },
+            { tag: "not acceptable as final", keys: ["9", "9", "9"],
+              steps: [["9", 9, 1], ["99", 99, 2], ["999", 99, 2]] },
             { tag: "deleted", keys: [Qt.Key_Backspace],
               steps: [["", 5, 0]] },
         ];
