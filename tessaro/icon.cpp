@@ -3,6 +3,7 @@
 #include <platformtheme.h>
 
 #include <QtCore/qfileinfo.h>
+#include <QtCore/qhash.h>
 #include <QtCore/qstandardpaths.h>
 #include <QtCore/qurl.h>
 #include <QtGui/qguiapplication.h>
@@ -48,9 +49,8 @@ void ensureIconTheme()
     }
 }
 
-QIcon themeIcon(const QString &name, bool *symbolic)
+QIcon lookUp(const QString &name, bool *symbolic)
 {
-    ensureIconTheme();
     QIcon icon = QIcon::fromTheme(name);
     *symbolic = name.endsWith(QLatin1String("-symbolic"));
     if (icon.isNull() && !*symbolic) {
@@ -58,6 +58,39 @@ QIcon themeIcon(const QString &name, bool *symbolic)
         *symbolic = !icon.isNull();
     }
     return icon;
+}
+
+// Names the style asks for that not every theme has, with the names a theme
+// more likely carries for the same picture.
+const QHash<QString, QStringList> &alternatives()
+{
+    static const QHash<QString, QStringList> table = {
+        {QStringLiteral("search"), {QStringLiteral("edit-find"), QStringLiteral("system-search")}},
+        {QStringLiteral("process-working-symbolic"), {QStringLiteral("process-working")}},
+        {QStringLiteral("edit-clear-locationbar-ltr"), {QStringLiteral("edit-clear")}},
+        {QStringLiteral("edit-clear-locationbar-rtl"), {QStringLiteral("edit-clear")}},
+    };
+    return table;
+}
+
+QIcon themeIcon(const QString &name, bool *symbolic)
+{
+    ensureIconTheme();
+    QIcon icon = lookUp(name, symbolic);
+    if (!icon.isNull())
+        return icon;
+    for (const QString &other : alternatives().value(name)) {
+        icon = lookUp(other, symbolic);
+        if (!icon.isNull())
+            return icon;
+    }
+    // Last, the few pictures the framework carries itself (the busy spinner).
+    const QString bundled = QStringLiteral(":/qt/qml/org/zorvan/tessaro/icons/") + name + QStringLiteral(".svg");
+    if (QFileInfo::exists(bundled)) {
+        *symbolic = name.endsWith(QLatin1String("-symbolic"));
+        return QIcon(bundled);
+    }
+    return QIcon();
 }
 
 QString localPath(const QUrl &url)

@@ -171,6 +171,33 @@ TestCase {
     }
 
     Component {
+        id: otherWindow
+        Window {
+            property alias control: control
+            width: 50
+            height: 50
+            transientParent: null
+            visible: true
+            Control { id: control; text: "Open" }
+        }
+    }
+
+    function test_windows_are_apart() {
+        // Letters are kept apart per window, and Alt counts in its own window only.
+        const p = makePair("Open", "")
+        const w = createTemporaryObject(otherWindow, testCase)
+        tryCompare(p.first.Tessaro.MnemonicData, "sequence", "Alt+O")
+        tryCompare(w.control.Tessaro.MnemonicData, "sequence", "Alt+O")
+        const own = testCase.Window.window
+        own.requestActivate()
+        tryVerify(() => own.active)
+        keyPress(Qt.Key_Alt)
+        compare(p.first.Tessaro.MnemonicData.active, true)
+        compare(w.control.Tessaro.MnemonicData.active, false)
+        keyRelease(Qt.Key_Alt)
+    }
+
+    Component {
         id: spyComponent
         SignalSpy {}
     }
