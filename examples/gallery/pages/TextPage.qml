@@ -33,6 +33,8 @@ Pane {
         Label { text: "Mirrored" }
         TextField {
             LayoutMirroring.enabled: true
+            // Mirroring reverses an alignment that is set.
+            horizontalAlignment: TextInput.AlignLeft
             placeholderText: "Right to left"
         }
 
@@ -44,7 +46,7 @@ Pane {
             Layout.preferredWidth: 320
             Layout.preferredHeight: 90
             wrapMode: TextEdit.Wrap
-            text: "A text area checks its spelling as you type: teh misspelt word is marked."
+            text: "A text area checks its spelling as you type: teh wrong word is marked."
         }
 
         Label { text: "Empty text area" }

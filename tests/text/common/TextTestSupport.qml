@@ -57,10 +57,14 @@ QtObject {
         return null;
     }
 
-    // A right click that holds the button long enough for a long press.
-    function rightClick(test: TestCase, item: Item, x: real, y: real) {
+    // A right click that holds the button down until the menu shows (the
+    // menu opens on a long press), or for a while when none is expected.
+    function rightClick(test: TestCase, item: Item, x: real, y: real, menuExpected: bool) {
         test.mousePress(item, x, y, Qt.RightButton);
-        test.wait(30);
+        if (menuExpected)
+            test.tryVerify(() => menu.visible, 5000, "no menu while the button is down");
+        else
+            test.wait(50);
         test.mouseRelease(item, x, y, Qt.RightButton);
     }
 

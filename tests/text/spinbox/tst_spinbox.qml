@@ -75,6 +75,16 @@ TestCase {
         compare(spin.width, spin.implicitWidth);
     }
 
+    // At its implicit size the editor has room for its text.
+    function test_editorFits() {
+        const spin = createSpin({ from: 0, to: 100000, value: 100000 });
+        const editor = spin.contentItem;
+        compare(editor.height, spin.height - spin.topPadding - spin.bottomPadding);
+        expectFailContinue("", "the native-style item's spin box size leaves no room for the paddings");
+        verify(editor.height >= editor.contentHeight,
+               "editor " + editor.height + " high for text " + editor.contentHeight + " high");
+    }
+
     function test_stateMask_data() {
         return [
             { tag: "inside the range", from: 0, to: 10, value: 5, mask: 12 },

@@ -360,7 +360,7 @@ TestCase {
     function test_contextMenuActs() {
         const field = createField({ text: "Hello world" });
         field.select(0, 5);
-        TextTestSupport.rightClick(testCase, field, 20, field.height / 2);
+        TextTestSupport.rightClick(testCase, field, 20, field.height / 2, true);
         tryVerify(() => TextTestSupport.menu.opened);
         const remove = TextTestSupport.row("delete");
         verify(remove.enabled);
