@@ -157,6 +157,22 @@ void Icon::sourceUpdated()
 
 void Icon::markDirty()
 {
+    // The picture is made on the GUI thread (icon engines and pixmaps belong
+    // there); the render thread only uploads it.
+    m_imageDirty = true;
+    polish();
+    update();
+}
+
+void Icon::updatePolish()
+{
+    if (!m_imageDirty)
+        return;
+    m_imageDirty = false;
+    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const QSize pixelSize(qRound(width() * dpr), qRound(height() * dpr));
+    m_image = render(pixelSize);
+    m_imageDpr = dpr;
     m_textureDirty = true;
     update();
 }
@@ -258,29 +274,22 @@ QImage Icon::render(const QSize &pixelSize) const
 QSGNode *Icon::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
     auto *node = static_cast<QSGImageNode *>(oldNode);
-    if (!window() || width() <= 0 || height() <= 0) {
+    if (!window() || width() <= 0 || height() <= 0 || m_image.isNull()) {
         delete node;
         return nullptr;
     }
-    const qreal dpr = window()->effectiveDevicePixelRatio();
-    const QSize pixelSize(qRound(width() * dpr), qRound(height() * dpr));
     if (!node || m_textureDirty) {
-        const QImage image = render(pixelSize);
-        if (image.isNull()) {
-            delete node;
-            m_textureDirty = false;
-            return nullptr;
-        }
         if (!node) {
             node = window()->createImageNode();
             node->setOwnsTexture(true);
         }
-        node->setTexture(window()->createTextureFromImage(image));
+        node->setTexture(window()->createTextureFromImage(m_image));
         m_textureDirty = false;
     }
     node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
     node->setMipmapFiltering(QSGTexture::None);
     // Keep the picture's aspect ratio, centred, in whole device pixels.
+    const qreal dpr = m_imageDpr;
     const QSizeF textureSize = node->texture()->textureSize();
     QSizeF logical = textureSize / dpr;
     if (logical.width() > width() || logical.height() > height())
