@@ -59,6 +59,8 @@ TestCase {
             { tag: "case folds", a: "apply", b: "Abort", sa: "Alt+A", sb: "Alt+B" },
             { tag: "no letters", a: "...", b: "OK", sa: "", sb: "Alt+O" },
             { tag: "all taken", a: "ab", b: "ba", sa: "Alt+A", sb: "Alt+B" },
+            { tag: "moves over to make room", a: "ab", b: "a", sa: "Alt+B", sb: "Alt+A" },
+            { tag: "none left", a: "a", b: "a", sa: "Alt+A", sb: "" },
         ]
     }
 
