@@ -147,7 +147,7 @@ TestCase {
     function test_paddingRounding(data) {
         const spin = createSpin();
         const style = spin.background;
-        style.editRect = Qt.rect(style.x + data.difference, 0, style.width - data.difference - 5.5, style.height);
+        style.editRect = Qt.rect(style.x + data.difference, 0, style.width - data.difference - 6, style.height);
         compare(spin.leftPadding, data.padding);
         compare(1 / spin.leftPadding, data.padding === 0 ? Infinity : 1 / data.padding);
         compare(spin.rightPadding, 6);

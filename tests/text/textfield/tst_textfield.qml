@@ -280,6 +280,26 @@ TestCase {
         compare(Private.MobileTextActionsToolBar.controlRoot, second);
     }
 
+    // In tablet mode the touch bar shows on the editor last tapped, and hides
+    // while the user types.
+    function test_toolBarFollowsEditor() {
+        TextTestSupport.setInputMode(true, true);
+        const bar = Private.MobileTextActionsToolBar;
+        const first = createField({ text: "first" });
+        const second = createField({ y: 80, text: "second" });
+        for (const field of [first, second]) {
+            touchEvent(field).press(0, field, 20, field.height / 2).commit();
+            touchEvent(field).release(0, field, 20, field.height / 2).commit();
+            verify(field.activeFocus);
+            compare(bar.controlRoot, field);
+            tryVerify(() => bar.visible);
+            compare(bar.parent, field);
+        }
+        keyClick(Qt.Key_X);
+        compare(second.text.length, "second".length + 1);
+        verify(!bar.visible);
+    }
+
     function test_inputMode_data() {
         return [
             { tag: "pointer", tablet: false, transient: false },
