@@ -12,6 +12,7 @@
 // creation to destruction, is recorded; a row passes only if nothing was.
 #include <QtCore/qfile.h>
 #include <QtCore/qregularexpression.h>
+#include <QtCore/qscopeguard.h>
 #include <QtGui/qstandarditemmodel.h>
 #include <QtGui/qstylehints.h>
 #include <QtQml/qqmlcomponent.h>
@@ -390,6 +391,12 @@ void tst_Sweep::sweep()
     QFETCH(QString, colorSet);
 
     setSettings(tablet, touch);
+    // Mirrored: layout mirroring on the items and a right-to-left locale,
+    // which also mirrors the popups in the window's overlay.
+    const QLocale defaultLocale;
+    if (mirrored)
+        QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    const auto restoreLocale = qScopeGuard([&] { QLocale::setDefault(defaultLocale); });
     const QString rootExtra = colorSet.isEmpty()
         ? QString()
         : QStringLiteral("    property int colorSet: Tessaro.Theme.%1\n"
