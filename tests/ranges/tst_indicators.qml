@@ -70,6 +70,38 @@ TestCase {
         tryCompare(content, "opacity", 1, Tessaro.Units.shortDuration + 1000);
     }
 
+    function test_busyAnimationsOff() {
+        const busy = createTemporaryObject(busyComponent, testCase);
+        verify(busy);
+        const content = busy.contentItem;
+        verify(content.animationShouldBeRunning);
+        const longDuration = Tessaro.Units.longDuration;
+        try {
+            Tessaro.Units.longDuration = 1;
+            verify(!content.animationShouldBeRunning);
+            // A still icon stays shown.
+            verify(content.visible);
+            Tessaro.Units.longDuration = 2;
+            verify(content.animationShouldBeRunning);
+        } finally {
+            Tessaro.Units.longDuration = longDuration;
+        }
+    }
+
+    function test_busyNoFadeWithoutDuration() {
+        const busy = createTemporaryObject(busyComponent, testCase);
+        verify(busy);
+        const shortDuration = Tessaro.Units.shortDuration;
+        try {
+            Tessaro.Units.shortDuration = 0;
+            busy.running = false;
+            compare(busy.contentItem.opacity, 0);
+            verify(!busy.contentItem.visible);
+        } finally {
+            Tessaro.Units.shortDuration = shortDuration;
+        }
+    }
+
     function test_busyHiddenByAncestor() {
         const busy = createTemporaryObject(busyComponent, testCase);
         verify(busy);

@@ -29,12 +29,16 @@ TestCase {
         }
     }
 
+    property int longDuration
+
     function initTestCase() {
         failOnWarning(/.*/);
+        longDuration = Tessaro.Units.longDuration;
     }
 
     function cleanup() {
         Tessaro.Settings.hasTransientTouchInput = false;
+        Tessaro.Units.longDuration = longDuration;
     }
 
     // The two native layers inside the background area.
@@ -460,8 +464,8 @@ TestCase {
     }
 
     function test_touchScrollDuringShrink() {
-        if (Tessaro.Units.longDuration < 100)
-            skip("animations are too short to catch the shrink");
+        // Long enough to catch the shrink half-way.
+        Tessaro.Units.longDuration = 800;
         const bar = createTouchBar({});
         const handle = handleOf(bar);
         for (let i = 0; i < 10; ++i)
