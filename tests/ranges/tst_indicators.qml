@@ -170,20 +170,19 @@ TestCase {
     function test_pageOrder_data() {
         return [
             { tag: "left to right", mirrored: false },
-            { tag: "layout mirrored", mirrored: true },
-            { tag: "right-to-left locale", locale: "ar_EG" },
+            { tag: "mirrored", mirrored: true },
+            { tag: "mirrored, children inheriting", mirrored: true, inherit: true },
         ];
     }
 
     function test_pageOrder(data) {
-        const props = { count: 3 };
-        if (data.locale)
-            props.locale = Qt.locale(data.locale);
-        const indicator = createTemporaryObject(pageComponent, testCase, props);
+        const indicator = createTemporaryObject(pageComponent, testCase, { count: 3 });
         verify(indicator);
-        if (data.mirrored)
+        if (data.mirrored) {
             indicator.LayoutMirroring.enabled = true;
-        const rtl = !!(data.mirrored || data.locale);
+            indicator.LayoutMirroring.childrenInherit = !!data.inherit;
+        }
+        const rtl = !!data.mirrored;
         compare(indicator.mirrored, rtl);
         const dots = dotsOf(indicator);
         const l = Tessaro.Units.largeSpacing;

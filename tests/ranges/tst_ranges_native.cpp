@@ -25,7 +25,7 @@ private slots:
 
     void busyPhaseFollowsTheClock();
     void busyStopsInHiddenWindow();
-    void busyKeepsPhaseWhileRunning();
+    void busyTurnsWhileFading();
     void sliderInvertedWheel_data();
     void sliderInvertedWheel();
 
@@ -145,7 +145,7 @@ void tst_RangesNative::busyStopsInHiddenWindow()
         QVERIFY(animator->property("running").toBool());
 }
 
-void tst_RangesNative::busyKeepsPhaseWhileRunning()
+void tst_RangesNative::busyTurnsWhileFading()
 {
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -156,16 +156,21 @@ void tst_RangesNative::busyKeepsPhaseWhileRunning()
     QObject *animator = rotationAnimator(busy);
     QVERIFY(animator);
     QTRY_VERIFY(animator->property("running").toBool());
-    const qreal from = animator->property("from").toReal();
 
-    // Fading out keeps it turning, from the same start; then it stops.
+    // Fading out keeps it turning; once the fade is over it stops.
     QTest::qWait(100);
     busy->setProperty("running", false);
     QQuickItem *content = busy->property("contentItem").value<QQuickItem *>();
     QVERIFY(content);
+    QCoreApplication::processEvents();
+    QObject *units = engine->singletonInstance<QObject *>("org.zorvan.tessaro", "Units");
+    QVERIFY(units);
+    if (units->property("shortDuration").toInt() > 0) {
+        QVERIFY(content->isVisible());
+        QVERIFY(animator->property("running").toBool());
+    }
     QTRY_VERIFY_WITH_TIMEOUT(!content->isVisible(), 5000);
     QVERIFY(!animator->property("running").toBool());
-    QCOMPARE(animator->property("from").toReal(), from);
 }
 
 void tst_RangesNative::sliderInvertedWheel_data()

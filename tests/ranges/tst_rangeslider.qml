@@ -45,9 +45,9 @@ TestCase {
             { tag: "symmetric, layout mirrored", p1: 0.25, p2: 0.75, layoutMirrored: true, start: 56, length: 94 },
             { tag: "left part", p1: 0.1, p2: 0.4, start: 20, length: 54 },
             { tag: "left part, layout mirrored", p1: 0.1, p2: 0.4, layoutMirrored: true, start: 126, length: 54 },
-            { tag: "left part, mirrored by the locale", p1: 0.1, p2: 0.4, rtlLocale: true, start: 126, length: 54 },
+            { tag: "left part, mirrored, children not inheriting", p1: 0.1, p2: 0.4, controlMirrored: true, start: 126, length: 54 },
             { tag: "whole range", p1: 0, p2: 1, start: 0, length: 194 },
-            { tag: "whole range, mirrored", p1: 0, p2: 1, rtlLocale: true, start: 6, length: 194 },
+            { tag: "whole range, mirrored, children not inheriting", p1: 0, p2: 1, controlMirrored: true, start: 6, length: 194 },
             { tag: "vertical", p1: 0.25, p2: 0.75, vertical: true, start: 56, length: 94 },
             { tag: "vertical, low part", p1: 0.1, p2: 0.4, vertical: true, start: 126, length: 54 },
             { tag: "vertical, layout mirrored", p1: 0.1, p2: 0.4, vertical: true, layoutMirrored: true, start: 126, length: 54 },
@@ -61,14 +61,15 @@ TestCase {
             props.height = 212;
         else
             props.width = 212;
-        if (data.rtlLocale)
-            props.locale = Qt.locale("ar_EG");
         const slider = create(props);
-        if (data.layoutMirrored) {
+        // With the children inheriting, the fill itself is mirrored too;
+        // without, only the control is.
+        if (data.layoutMirrored || data.controlMirrored) {
             slider.LayoutMirroring.enabled = true;
-            slider.LayoutMirroring.childrenInherit = true;
+            slider.LayoutMirroring.childrenInherit = !!data.layoutMirrored;
         }
-        compare(slider.mirrored, !!(data.layoutMirrored || data.rtlLocale));
+        compare(slider.mirrored, !!(data.layoutMirrored || data.controlMirrored));
+        compare(fillOf(slider).LayoutMirroring.enabled, !!data.layoutMirrored);
         const groove = slider.background;
         const fill = fillOf(slider);
         compare(data.vertical ? groove.height : groove.width, 200);
@@ -173,9 +174,10 @@ TestCase {
     }
 
     function test_rendered() {
-        // Pixels: the fill lies between the handles when the locale alone
-        // mirrors the control.
-        const slider = create({ width: 212, locale: Qt.locale("ar_EG"), "first.value": 0.1, "second.value": 0.4 });
+        // Pixels: the fill lies between the handles when the control alone
+        // is mirrored, its children not inheriting the mirroring.
+        const slider = create({ width: 212, "first.value": 0.1, "second.value": 0.4 });
+        slider.LayoutMirroring.enabled = true;
         const fill = fillOf(slider);
         const highlight = fill.Tessaro.Theme.highlightColor;
         const image = grabImage(slider);

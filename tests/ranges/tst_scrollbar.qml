@@ -45,6 +45,11 @@ TestCase {
     function hoveredLayer(bar) { return bar.background.children[0]; }
     function restingLayer(bar) { return bar.background.children[1]; }
 
+    function init() {
+        // Keep the pointer off the bars that the next test creates.
+        mouseMove(testCase, testCase.width - 1, testCase.height - 1);
+    }
+
     function createBar(props) {
         const bar = createTemporaryObject(barComponent, testCase, props);
         verify(bar);
@@ -236,6 +241,7 @@ TestCase {
 
         mousePress(bar, p.x, p.y);
         // One step at once, through increase() or decrease().
+        tryVerify(() => bar.position !== data.start, 100);
         fuzzyCompare(bar.position, data.start + data.sign * 0.02, 1e-9);
         verify(!bar.pressed);           // the area has the press, not the template
         verify(!hoveredLayer(bar).sunken);
@@ -280,6 +286,7 @@ TestCase {
         // Pages by the size at once and every 150 ms, past the pointer, up
         // to the end of the range.
         verify(!bar.pressed);
+        tryVerify(() => bar.position !== 0, 100);
         fuzzyCompare(bar.position, 0.2, 1e-9);
         tryVerify(() => bar.position === 0.8, 3000);
         wait(200);
@@ -295,6 +302,7 @@ TestCase {
         const p = findSubControl(bar, "upPage");
         mouseMove(bar, p.x, p.y);
         mousePress(bar, p.x, p.y);
+        tryVerify(() => bar.position !== 0.5, 100);
         fuzzyCompare(bar.position, 0.3, 1e-9);
         tryVerify(() => bar.position === 0, 3000);
         mouseRelease(bar, p.x, p.y);
@@ -491,10 +499,10 @@ TestCase {
         bar.position = 0.3;
         compare(handleOf(bar).handleState, 0);
 
-        Tessaro.Settings.hasTransientTouchInput = true;
         bar.size = 1;
         settle();
         verify(!bar.visible);
+        Tessaro.Settings.hasTransientTouchInput = true;
         bar.position = 0.5;
         compare(handleOf(bar).handleState, 0);
     }
