@@ -24,7 +24,7 @@ T.BusyIndicator {
         // Starts the spin at the wall clock's angle, so that every busy
         // indicator turns in step whenever it was started. An animator takes
         // no new from and to while it runs, so they are written first.
-        function startOrStopAnimation() {
+        function startOrStopAnimation(): void {
             if (rotationAnimator.running === animationShouldBeRunning)
                 return;
             if (animationShouldBeRunning) {
