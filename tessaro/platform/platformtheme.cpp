@@ -262,18 +262,26 @@ void PlatformTheme::resolveParent()
             }
         }
         // Any change of the chain up to the theme we follow re-resolves it.
-        // A QObject tells its old parent when it leaves; the new parent is
-        // only known once the move is over.
+        // Items and popups signal a new visual parent; a plain QObject only
+        // tells its old parent when it leaves (the new one is known once the
+        // move is over), which matters for items too while they have no
+        // visual parent.
         m_chain.insert(object);
-        if (QObject *objectParent = object->parent()) {
-            m_watched.append(objectParent);
-            objectParent->installEventFilter(this);
-        }
         const auto requeue = [this] { resolveParent(); };
-        if (auto *item = qobject_cast<QQuickItem *>(object))
+        bool hasVisualParent = false;
+        if (auto *item = qobject_cast<QQuickItem *>(object)) {
             m_connections.append(connect(item, &QQuickItem::parentChanged, this, requeue));
-        else if (auto *popup = qobject_cast<QQuickPopup *>(object))
+            hasVisualParent = item->parentItem();
+        } else if (auto *popup = qobject_cast<QQuickPopup *>(object)) {
             m_connections.append(connect(popup, &QQuickPopup::parentChanged, this, requeue));
+            hasVisualParent = popup->parentItem();
+        }
+        if (!hasVisualParent) {
+            if (QObject *objectParent = object->parent()) {
+                m_watched.append(objectParent);
+                objectParent->installEventFilter(this);
+            }
+        }
         if (object != m_object) {
             m_connections.append(connect(object, &QObject::destroyed, this, [this] {
                 QMetaObject::invokeMethod(this, &PlatformTheme::resolveParent, Qt::QueuedConnection);

@@ -190,7 +190,89 @@ private slots:
         QVERIFY(!icon->property("valid").toBool());
     }
 
+    void shadowedRectangle_data()
+    {
+        QTest::addColumn<QByteArray>("properties");
+        QTest::addColumn<QList<QPoint>>("points");
+        QTest::addColumn<QList<QColor>>("colors");
+        // The rectangle covers 20..80 on a white window; 1 pixel of tolerance per channel.
+        const QColor white(Qt::white), red(255, 0, 0), blue(0, 0, 255);
+        QTest::newRow("plain") << QByteArray("radius: 0")
+                               << QList<QPoint>{{20, 20}, {79, 79}, {50, 50}, {19, 50}, {50, 81}}
+                               << QList<QColor>{red, red, red, white, white};
+        QTest::newRow("radius") << QByteArray("radius: 15")
+                                << QList<QPoint>{{21, 21}, {78, 78}, {50, 21}, {21, 50}, {50, 50}}
+                                << QList<QColor>{white, white, red, red, red};
+        QTest::newRow("border") << QByteArray("border.width: 3; border.color: \"blue\"")
+                                << QList<QPoint>{{20, 50}, {22, 50}, {24, 50}, {50, 77}, {50, 76}}
+                                << QList<QColor>{blue, blue, red, blue, red};
+        QTest::newRow("zero border width") << QByteArray("border.width: 0; border.color: \"blue\"")
+                                           << QList<QPoint>{{20, 50}, {50, 79}}
+                                           << QList<QColor>{red, red};
+        QTest::newRow("zero shadow") << QByteArray("shadow.size: 0; shadow.color: \"black\"; shadow.yOffset: 4")
+                                     << QList<QPoint>{{50, 81}, {50, 84}, {81, 50}}
+                                     << QList<QColor>{white, white, white};
+    }
+
+    void shadowedRectangle()
+    {
+        QFETCH(QByteArray, properties);
+        QFETCH(QList<QPoint>, points);
+        QFETCH(QList<QColor>, colors);
+        const QImage image = renderShadowed(properties);
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            const QColor got = image.pixelColor(points[i]);
+            const QColor want = colors[i];
+            const bool close = qAbs(got.red() - want.red()) <= 1 && qAbs(got.green() - want.green()) <= 1
+                && qAbs(got.blue() - want.blue()) <= 1;
+            QVERIFY2(close, qPrintable(QStringLiteral("pixel %1,%2 is %3, not %4").arg(points[i].x()).arg(points[i].y())
+                                           .arg(got.name(), want.name())));
+        }
+    }
+
+    void shadowIsSoftAndOutside()
+    {
+        const QImage image = renderShadowed("shadow.size: 10; shadow.color: \"black\"; shadow.yOffset: 4");
+        const auto grey = [&image](int x, int y) { return qGray(image.pixel(x, y)); };
+        // Inside: untouched fill.
+        QCOMPARE(image.pixelColor(50, 78), QColor(255, 0, 0));
+        // Below the rectangle it darkens, fading smoothly with distance.
+        const int near = grey(50, 82), mid = grey(50, 86), far = grey(50, 92);
+        QVERIFY2(near < mid && mid < far, qPrintable(QStringLiteral("%1 %2 %3").arg(near).arg(mid).arg(far)));
+        QVERIFY(near < 200);
+        // The offset pushes it down: less above than below.
+        QVERIFY(grey(50, 17) > grey(50, 83));
+        // Nothing beyond its reach.
+        QCOMPARE(grey(50, 99), 255);
+        QCOMPARE(grey(5, 5), 255);
+    }
+
 private:
+    QImage renderShadowed(const QByteArray &properties)
+    {
+        QQuickWindow window;
+        window.resize(100, 100);
+        window.setColor(Qt::white);
+        QQmlComponent component(&m_engine);
+        component.setData("import QtQuick\nimport org.zorvan.tessaro as Tessaro\n"
+                          "Tessaro.ShadowedRectangle { x: 20; y: 20; width: 60; height: 60; color: \"red\"; "
+                          + properties + " }",
+                          QUrl());
+        std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem *>(component.create()));
+        if (!item) {
+            qWarning("%s", qPrintable(component.errorString()));
+            return QImage();
+        }
+        item->setParentItem(window.contentItem());
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return QImage();
+        QImage image = window.grabWindow();
+        if (qEnvironmentVariableIsSet("TESSARO_SAVE_RENDERS"))
+            image.save(qEnvironmentVariable("TESSARO_SAVE_RENDERS") + QStringLiteral("/shadowed-%1.png").arg(QString::fromLatin1(QTest::currentDataTag() ? QTest::currentDataTag() : QTest::currentTestFunction())));
+        return image;
+    }
+
     QQmlEngine m_engine;
 };
 

@@ -171,6 +171,31 @@ TestCase {
         holder.popup.close()
     }
 
+    Component {
+        id: windowComponent
+        Window {
+            property alias child: child
+            width: 50
+            height: 50
+            Tessaro.Theme.colorSet: Tessaro.Theme.View
+            Tessaro.Theme.inherit: false
+            Item {
+                Item {
+                    id: child
+                    property color seen: Tessaro.Theme.backgroundColor
+                }
+            }
+        }
+    }
+
+    function test_window_theme() {
+        const w = createTemporaryObject(windowComponent, testCase)
+        compare(w.child.Tessaro.Theme.colorSet, Tessaro.Theme.View)
+        w.Tessaro.Theme.colorSet = Tessaro.Theme.Header
+        compare(w.child.Tessaro.Theme.colorSet, Tessaro.Theme.Header)
+        compare(w.child.seen, colorsOf(Tessaro.Theme.Header).backgroundColor)
+    }
+
     function test_values() {
         const theme = colorsOf(Tessaro.Theme.Window)
         verify(theme.frameContrast > 0 && theme.frameContrast < 1)
