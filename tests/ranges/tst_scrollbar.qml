@@ -94,20 +94,13 @@ TestCase {
         }
     }
 
-    function test_nanSize() {
-        const bar = createBar({ height: 200, size: NaN });
-        if (!isNaN(bar.visualSize))
-            skip("the template does not pass a NaN size on as the visual size");
-        compare(hoveredLayer(bar).maximum, 0);
-        compare(hoveredLayer(bar).value, 0);
-    }
-
     function test_visibility_data() {
         return [
             { tag: "size 0", size: 0, visible: false },
             { tag: "size 0.5", size: 0.5, visible: true },
             { tag: "size 1", size: 1, visible: false, areaHidden: true },
             { tag: "size 1.5", size: 1.5, visible: false, areaHidden: true },
+            { tag: "size NaN", size: NaN, visible: false },
             { tag: "always on, size 0.5", size: 0.5, policy: T.ScrollBar.AlwaysOn, visible: true },
             { tag: "always on, size 0", size: 0, policy: T.ScrollBar.AlwaysOn, visible: false },
             { tag: "always on, size 1", size: 1, policy: T.ScrollBar.AlwaysOn, visible: false, areaHidden: true },
