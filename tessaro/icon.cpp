@@ -1,5 +1,7 @@
 #include "icon.h"
 
+#include <platformtheme.h>
+
 #include <QtCore/qfileinfo.h>
 #include <QtCore/qstandardpaths.h>
 #include <QtCore/qurl.h>
@@ -12,6 +14,8 @@
 #include <QtQuick/qquickwindow.h>
 #include <QtQuick/qsgimagenode.h>
 #include <QtQuick/qsgtexture.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -44,12 +48,15 @@ void ensureIconTheme()
     }
 }
 
-QIcon themeIcon(const QString &name)
+QIcon themeIcon(const QString &name, bool *symbolic)
 {
     ensureIconTheme();
     QIcon icon = QIcon::fromTheme(name);
-    if (icon.isNull() && !name.endsWith(QLatin1String("-symbolic")))
+    *symbolic = name.endsWith(QLatin1String("-symbolic"));
+    if (icon.isNull() && !*symbolic) {
         icon = QIcon::fromTheme(name + QLatin1String("-symbolic"));
+        *symbolic = !icon.isNull();
+    }
     return icon;
 }
 
@@ -68,9 +75,14 @@ QString localPath(const QUrl &url)
 
 Icon::Icon(QQuickItem *parent)
     : QQuickItem(parent)
+    , m_theme(Tessaro::Platform::PlatformTheme::get(this))
 {
     setFlag(ItemHasContents, true);
     setImplicitSize(16, 16);
+    connect(m_theme, &Tessaro::Platform::PlatformTheme::colorsChanged, this, [this] {
+        if (m_selected)
+            markDirty();
+    });
 }
 
 void Icon::setSource(const QVariant &source)
@@ -134,7 +146,9 @@ QImage Icon::render(const QSize &pixelSize) const
 {
     if (pixelSize.isEmpty())
         return QImage();
-    const QIcon::Mode mode = !isEnabled() ? QIcon::Disabled : m_selected ? QIcon::Selected : QIcon::Normal;
+    QIcon::Mode mode = !isEnabled() ? QIcon::Disabled : m_selected ? QIcon::Selected : QIcon::Normal;
+    QColor tint = m_color;
+    bool symbolic = false;
     QImage image;
     const auto fromIcon = [&](const QIcon &icon) {
         if (!icon.isNull())
@@ -159,8 +173,16 @@ QImage Icon::render(const QSize &pixelSize) const
             url = m_source.toUrl();
         } else {
             name = m_source.toString();
-            // A name has no slashes or scheme; anything else is a path or URL.
-            if (name.contains(u'/') || name.contains(u':'))
+            // A theme icon name has no slash, no scheme and no image file
+            // suffix; anything else is a path or URL.
+            static const QStringList suffixes = {QStringLiteral(".png"), QStringLiteral(".svg"), QStringLiteral(".svgz"),
+                                                 QStringLiteral(".jpg"), QStringLiteral(".jpeg"), QStringLiteral(".xpm"),
+                                                 QStringLiteral(".bmp"), QStringLiteral(".gif"), QStringLiteral(".webp"),
+                                                 QStringLiteral(".ico")};
+            const bool file = std::any_of(suffixes.begin(), suffixes.end(), [&name](const QString &suffix) {
+                return name.endsWith(suffix, Qt::CaseInsensitive);
+            });
+            if (file || name.contains(u'/') || name.contains(u':'))
                 url = QUrl(name);
         }
         if (!url.isEmpty()) {
@@ -177,17 +199,25 @@ QImage Icon::render(const QSize &pixelSize) const
                     fromImage(QImage(path));
             }
         } else if (!name.isEmpty()) {
-            fromIcon(themeIcon(name));
+            const QIcon icon = themeIcon(name, &symbolic);
+            // A selected symbolic icon is drawn in the selection's text
+            // colour, as the text beside it is.
+            if (symbolic && m_selected && tint.alpha() == 0) {
+                if (m_theme)
+                    tint = m_theme->highlightedTextColor();
+                mode = QIcon::Normal;
+            }
+            fromIcon(icon);
         }
     }
     if (image.isNull())
         return image;
 
     image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (m_color.alpha() > 0) {
+    if (tint.alpha() > 0) {
         QPainter painter(&image);
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        painter.fillRect(image.rect(), m_color);
+        painter.fillRect(image.rect(), tint);
     }
     return image;
 }

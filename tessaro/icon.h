@@ -1,10 +1,15 @@
 // An icon from the desktop's icon theme, a URL or a model's decoration value.
 #pragma once
 
+#include <QtCore/qpointer.h>
 #include <QtGui/qcolor.h>
 #include <QtGui/qimage.h>
 #include <QtQml/qqml.h>
 #include <QtQuick/qquickitem.h>
+
+namespace Tessaro::Platform {
+class PlatformTheme;
+}
 
 class Icon : public QQuickItem
 {
@@ -12,6 +17,8 @@ class Icon : public QQuickItem
     // A theme icon name, a URL or path, or a QIcon, QImage or QPixmap value.
     Q_PROPERTY(QVariant source READ source WRITE setSource NOTIFY sourceChanged FINAL)
     // Tints every pixel to this colour, keeping its alpha; transparent: no tint.
+    // Selected, a symbolic theme icon without a tint takes the highlighted
+    // text colour of the item's theme; other icons use their selected mode.
     Q_PROPERTY(QColor color READ color WRITE setColor RESET resetColor NOTIFY colorChanged FINAL)
     Q_PROPERTY(bool selected READ selected WRITE setSelected NOTIFY selectedChanged FINAL)
     // Whether the source gave anything to draw.
@@ -48,6 +55,7 @@ private:
     void sourceUpdated();
     void markDirty();
 
+    QPointer<Tessaro::Platform::PlatformTheme> m_theme;
     QVariant m_source;
     QColor m_color = Qt::transparent;
     bool m_selected = false;

@@ -12,6 +12,8 @@
 #include <QtTest/qtest.h>
 
 #include <platformtheme.h>
+#include <settings.h>
+#include <units.h>
 
 using Tessaro::Platform::PlatformTheme;
 
@@ -157,6 +159,22 @@ private slots:
         QCOMPARE(image.pixelColor(40, 40), QColor(Qt::white));
     }
 
+    void relativeImage()
+    {
+        // A relative file name is found beside the document that names it.
+        QQuickWindow window;
+        window.resize(64, 64);
+        window.setColor(Qt::white);
+        QQmlComponent component(&m_engine, QUrl::fromLocalFile(QStringLiteral(TESSARO_TEST_DATA "/RelativeIcon.qml")));
+        std::unique_ptr<QQuickItem> icon(qobject_cast<QQuickItem *>(component.create()));
+        QVERIFY2(icon, qPrintable(component.errorString()));
+        QVERIFY(icon->property("valid").toBool());
+        icon->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.grabWindow().pixelColor(16, 16), QColor(0, 128, 255));
+    }
+
     void themeIconAndNothing()
     {
         QQuickWindow window;
@@ -183,11 +201,84 @@ private slots:
         icon->setProperty("source", QStringLiteral("document-open"));
         QVERIFY(icon->property("valid").toBool());
         QTRY_VERIFY(redPixels() > 20);
+        // Untinted, the theme's own dark symbol.
+        icon->setProperty("color", QColor(Qt::transparent));
+        QTRY_COMPARE(redPixels(), 0);
+        const QImage plain = window.grabWindow();
+        int dark = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                dark += qGray(plain.pixel(x, y)) < 128;
+        QVERIFY(dark > 20);
+        icon->setProperty("color", QColor(Qt::red));
+        // Selected, the symbol takes the highlighted text colour.
+        icon->setProperty("color", QColor(Qt::transparent));
+        icon->setProperty("selected", true);
+        const QColor highlightedText = PlatformTheme::get(icon.get())->highlightedTextColor();
+        window.setColor(highlightedText == QColor(Qt::black) ? Qt::white : Qt::black);
+        QTRY_VERIFY([&] {
+            const QImage image = window.grabWindow();
+            int count = 0;
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 32; ++x)
+                    count += image.pixelColor(x, y) == highlightedText;
+            return count > 20;
+        }());
+        icon->setProperty("selected", false);
+        window.setColor(Qt::white);
+        icon->setProperty("color", QColor(Qt::red));
         icon->setProperty("source", QStringLiteral("no-such-icon-anywhere"));
         QVERIFY(!icon->property("valid").toBool());
         QTRY_COMPARE(redPixels(), 0);
         icon->setProperty("source", QString());
         QVERIFY(!icon->property("valid").toBool());
+    }
+
+    void environment()
+    {
+        // Run once as is and once with the variables set (see CMakeLists.txt).
+        const bool animationsOff = qgetenv("TESSARO_ANIMATIONS") == "0";
+        Units *units = Units::instance();
+        if (animationsOff) {
+            QCOMPARE(units->shortDuration(), 0);
+            QCOMPARE(units->longDuration(), 0);
+        } else {
+            QVERIFY(units->shortDuration() > 0);
+            QVERIFY(units->longDuration() > units->shortDuration());
+        }
+        QVERIFY(units->toolTipDelay() > 0);
+        QCOMPARE(Settings::instance()->tabletMode(), qgetenv("TESSARO_TABLET_MODE") == "1");
+        QCOMPARE(Settings::instance()->isMobile(), qgetenv("TESSARO_MOBILE") == "1");
+    }
+
+    void iconSharpAtDevicePixelRatio()
+    {
+        // A picture with a hard edge in its middle, shown at 16 x 16: the
+        // edge stays hard in device pixels, whatever the ratio.
+        QImage picture(64, 64, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::white);
+        QPainter(&picture).fillRect(0, 0, 32, 64, Qt::black);
+        QQuickWindow window;
+        window.resize(40, 40);
+        window.setColor(Qt::red);
+        QQmlComponent component(&m_engine);
+        component.setData("import QtQuick\nimport org.zorvan.tessaro as Tessaro\nTessaro.Icon { x: 4; y: 4; width: 16; height: 16 }", QUrl());
+        std::unique_ptr<QQuickItem> icon(qobject_cast<QQuickItem *>(component.create()));
+        QVERIFY2(icon, qPrintable(component.errorString()));
+        icon->setProperty("source", QVariant::fromValue(QIcon(QPixmap::fromImage(picture))));
+        icon->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage image = window.grabWindow();
+        const qreal dpr = window.devicePixelRatio();
+        if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+            QCOMPARE(dpr, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+        const int left = qRound(4 * dpr), middle = qRound(12 * dpr), right = qRound(20 * dpr), row = qRound(12 * dpr);
+        QCOMPARE(image.pixelColor(left, row), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(middle - 1, row), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(middle, row), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(right - 1, row), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(right, row), QColor(Qt::red));
     }
 
     void shadowedRectangle_data()
