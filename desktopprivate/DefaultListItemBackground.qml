@@ -14,7 +14,7 @@ Rectangle {
     readonly property bool __pressed: root.control?.pressed ?? false
     readonly property bool __checked: root.control?.checked ?? false
     readonly property bool __highlighted: root.control?.highlighted ?? false
-    readonly property bool __inTable: root.control?.TableView.view !== null && root.control?.TableView.view !== undefined
+    readonly property bool __inTable: (root.control?.TableView.view ?? null) !== null
     // The rows whose label shows the highlighted text colour.
     readonly property bool __emphasised: {
         const c = root.control

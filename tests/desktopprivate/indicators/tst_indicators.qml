@@ -84,6 +84,20 @@ TestCase {
         Tessaro.Units.longDuration = 0
     }
 
+    // The pixels of one item, read from a grab of the whole test window
+    // (the rendering the user sees).
+    function grabOf(item) {
+        const whole = grabImage(testCase)
+        return {
+            width: Math.floor(item.width),
+            height: Math.floor(item.height),
+            pixel: (x, y) => {
+                const p = item.mapToItem(testCase, x, y)
+                return whole.pixel(Math.floor(p.x), Math.floor(p.y))
+            }
+        }
+    }
+
     function colorsClose(a, b, tolerance) {
         return Math.abs(a.r - b.r) <= tolerance && Math.abs(a.g - b.g) <= tolerance
             && Math.abs(a.b - b.b) <= tolerance
@@ -149,11 +163,11 @@ TestCase {
         verify(indicator.implicitWidth > 0)
         compare(indicator.implicitWidth, Tessaro.Units.iconSizes.small)
         const textColour = indicator.Tessaro.Theme.textColor
-        let image = grabImage(indicator)
+        let image = grabOf(indicator)
         compare(countColour(image, 0, 0, image.width, image.height, textColour), 0)
         item.checked = true
         tryVerify(() => {
-            image = grabImage(indicator)
+            image = grabOf(indicator)
             return countColour(image, 0, 0, image.width, image.height, textColour) > 4
         })
     }
@@ -172,7 +186,7 @@ TestCase {
         const indicator = toggle.indicator
         verify(indicator.implicitWidth > indicator.implicitHeight)
         verify(indicator.implicitHeight > 0)
-        const image = grabImage(indicator)
+        const image = grabOf(indicator)
         const highlight = indicator.Tessaro.Theme.highlightColor
         const trackPixels = countColour(image, 0, 0, image.width, image.height, highlight)
         if (data.checked)
@@ -203,16 +217,16 @@ TestCase {
 
     function test_switchDisabledLooksDisabled() {
         const toggle = createTemporaryObject(switchComponent, testCase, { checked: true })
-        const enabledImage = grabImage(toggle.indicator)
+        const enabledImage = grabOf(toggle.indicator)
         toggle.enabled = false
-        const disabledImage = grabImage(toggle.indicator)
+        const disabledImage = grabOf(toggle.indicator)
         const w = enabledImage.width, h = enabledImage.height
         verify(!colorsClose(enabledImage.pixel(w / 4, h / 2), disabledImage.pixel(w / 4, h / 2), 0.02))
     }
 
     function test_focusRect() {
         const holder = createTemporaryObject(focusRectComponent, testCase)
-        const image = grabImage(holder.frame)
+        const image = grabOf(holder.frame)
         const focus = holder.frame.Tessaro.Theme.focusColor
         verify(colorsClose(image.pixel(holder.frame.width / 2, 0), focus, 0.06))
         verify(colorsClose(image.pixel(0, holder.frame.height / 2), focus, 0.06))

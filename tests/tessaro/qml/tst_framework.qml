@@ -236,6 +236,19 @@ TestCase {
         wait(50)
         compare(f.contentY, 900)
         verify(!f.moving)
+
+        // Sideways: a horizontal wheel, or Shift with a vertical one.
+        f.contentWidth = 500
+        mouseWheel(f, 50, 50, -120, 0)
+        compare(f.contentX, lines * f.handler.lineStep)
+        mouseWheel(f, 50, 50, 0, -120, Qt.NoButton, Qt.ShiftModifier)
+        compare(f.contentX, 2 * lines * f.handler.lineStep)
+        compare(f.contentY, 900)
+        // Ctrl+wheel is left to others (zooming): the view does not scroll at all.
+        f.contentY = 0
+        mouseWheel(f, 50, 50, 0, -120, Qt.NoButton, Qt.ControlModifier)
+        wait(50)
+        compare(f.contentY, 0)
     }
 
     Component {
