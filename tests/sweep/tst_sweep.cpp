@@ -289,17 +289,21 @@ void tst_Sweep::sweep_data()
     QTest::addColumn<bool>("tablet");
     QTest::addColumn<bool>("touch");
     QTest::addColumn<QString>("colorSet");
+    QTest::addColumn<bool>("partsRemoved");
 
     for (const QString &type : std::as_const(types)) {
         const QByteArray t = type.toUtf8();
-        QTest::addRow("%s:default", t.constData()) << type << true << false << false << false << QString();
-        QTest::addRow("%s:disabled", t.constData()) << type << false << false << false << false << QString();
-        QTest::addRow("%s:mirrored", t.constData()) << type << true << true << false << false << QString();
-        QTest::addRow("%s:tablet", t.constData()) << type << true << false << true << false << QString();
-        QTest::addRow("%s:touch", t.constData()) << type << true << false << false << true << QString();
-        QTest::addRow("%s:tablet+touch", t.constData()) << type << true << false << true << true << QString();
+        QTest::addRow("%s:default", t.constData()) << type << true << false << false << false << QString() << false;
+        QTest::addRow("%s:disabled", t.constData()) << type << false << false << false << false << QString() << false;
+        QTest::addRow("%s:mirrored", t.constData()) << type << true << true << false << false << QString() << false;
+        QTest::addRow("%s:tablet", t.constData()) << type << true << false << true << false << QString() << false;
+        QTest::addRow("%s:touch", t.constData()) << type << true << false << false << true << QString() << false;
+        QTest::addRow("%s:tablet+touch", t.constData()) << type << true << false << true << true << QString() << false;
+        // An application that replaces the look sets the parts to null: no
+        // binding may read a part that is not there.
+        QTest::addRow("%s:parts-removed", t.constData()) << type << true << false << false << false << QString() << true;
         for (const char *set : colorSets)
-            QTest::addRow("%s:%s", t.constData(), set) << type << true << false << false << false << QString::fromLatin1(set);
+            QTest::addRow("%s:%s", t.constData(), set) << type << true << false << false << false << QString::fromLatin1(set) << false;
     }
 }
 
@@ -389,6 +393,7 @@ void tst_Sweep::sweep()
     QFETCH(bool, tablet);
     QFETCH(bool, touch);
     QFETCH(QString, colorSet);
+    QFETCH(bool, partsRemoved);
 
     setSettings(tablet, touch);
     // Mirrored: layout mirroring on the items and a right-to-left locale,
@@ -426,6 +431,12 @@ void tst_Sweep::sweep()
             subject = root->property("subject").value<QObject *>();
         QVERIFY2(subject, "the case names no control under test");
         QCOMPARE(QString::fromUtf8(subject->metaObject()->className()).section(QLatin1Char('_'), 0, 0), type);
+        if (partsRemoved) {
+            const QVariant none = QVariant::fromValue(static_cast<QQuickItem *>(nullptr));
+            for (const char *part : {"handle", "first.handle", "second.handle", "up.indicator", "down.indicator", "indicator",
+                                     "background", "contentItem"})
+                write(subject, part, none);
+        }
 
         // Hover, press, release, focus and a key, as a user would.
         QQuickItem *item = itemOf(subject);
