@@ -4,7 +4,7 @@
 // in the context it needs (popups opened, delegates in a list or tree view,
 // tabs in a tab bar, menu rows in an open menu), once per starting state
 // (enabled or disabled, mirrored, tablet mode and transient touch input on and
-// off, each colour set).  Each instance is then driven through what a user
+// off, each colour set, and with its replaceable parts set to null).  Each instance is then driven through what a user
 // does to it: hovered, pressed (by mouse, or by touch in the touch rows),
 // focused, checked, given empty and long texts, icons, other values and
 // orientations, and the starting states are flipped at run time.  A frame is
