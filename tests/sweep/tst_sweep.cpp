@@ -433,8 +433,8 @@ void tst_Sweep::sweep()
         QCOMPARE(QString::fromUtf8(subject->metaObject()->className()).section(QLatin1Char('_'), 0, 0), type);
         if (partsRemoved) {
             const QVariant none = QVariant::fromValue(static_cast<QQuickItem *>(nullptr));
-            for (const char *part : {"handle", "first.handle", "second.handle", "up.indicator", "down.indicator", "indicator",
-                                     "background", "contentItem"})
+            // Not the range slider's handles: Qt's template dereferences them.
+            for (const char *part : {"handle", "up.indicator", "down.indicator", "indicator", "background", "contentItem"})
                 write(subject, part, none);
         }
 
@@ -528,20 +528,29 @@ void tst_Sweep::sweep()
     struct Known
     {
         const char *type;
+        const char *row; // nullptr: every row of the type
         const char *message;
     };
     static const Known known[] = {
         // The bare template has no content and so no implicit height.
-        {"TreeViewDelegate", "QML TreeView: the delegate's implicitHeight needs to be greater than zero"},
+        {"TreeViewDelegate", nullptr, "QML TreeView: the delegate's implicitHeight needs to be greater than zero"},
+        // With the content item set to null, the template no longer gives
+        // the dots of the replaced row their "pressed" context property, and
+        // the dot delegate reads it unqualified when the count changes.
+        {"PageIndicator", "parts-removed", "PageIndicator.qml:26: ReferenceError: pressed is not defined"},
+    };
+    const QString row = QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(':'), 1);
+    const auto applies = [&](const Known &k) {
+        return type == QLatin1String(k.type) && (!k.row || row == QLatin1String(k.row));
     };
     QStringList unexpected = recorded;
     for (const Known &k : known) {
-        if (type == QLatin1String(k.type))
+        if (applies(k))
             unexpected.removeIf([&](const QString &m) { return m.contains(QLatin1String(k.message)); });
     }
     QVERIFY2(unexpected.isEmpty(), qPrintable(QStringLiteral("the engine printed:\n") + unexpected.join(QLatin1Char('\n'))));
     for (const Known &k : known) {
-        if (type != QLatin1String(k.type))
+        if (!applies(k))
             continue;
         QEXPECT_FAIL("", k.message, Continue);
         QVERIFY2(!recorded.join(QLatin1Char('\n')).contains(QLatin1String(k.message)), k.message);
