@@ -1,5 +1,98 @@
+import QtQuick
 import QtQuick.Templates as T
+import org.zorvan.tessaro as Tessaro
+import org.zorvan.desktop.private as Private
 
 T.RadioButton {
     id: controlRoot
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding,
+                            implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding,
+                             implicitIndicatorHeight + topPadding + bottomPadding)
+
+    baselineOffset: contentItem ? contentItem.y + contentItem.baselineOffset : 0
+
+    spacing: indicator && typeof indicator.pixelMetric === "function"
+             ? indicator.pixelMetric("radiobuttonlabelspacing") : Tessaro.Units.smallSpacing
+
+    hoverEnabled: true
+
+    Tessaro.MnemonicData.enabled: enabled && visible
+    Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.ActionElement
+    Tessaro.MnemonicData.label: text
+
+    Shortcut {
+        // "&&" is an escaped ampersand; only an "&" that starts no "&&" pair and
+        // has a character after it is an explicit mnemonic, handled by the control.
+        enabled: !/(?:^|[^&])(?:&&)*&[^&]/.test(controlRoot.text)
+        sequence: controlRoot.Tessaro.MnemonicData.sequence
+        onActivated: {
+            if (typeof controlRoot.animateClick === "function")
+                controlRoot.animateClick()
+            else
+                controlRoot.checked = true
+        }
+    }
+
+    indicator: Private.CheckIndicator {
+        // At the leading edge of the content area; centred when there is no content.
+        x: control.contentItem && control.contentItem.width > 0
+           ? (control.mirrored ? control.width - width - control.rightPadding : control.leftPadding)
+           : control.leftPadding + (control.availableWidth - width) / 2
+        // Top-aligned beside a label of several lines, else centred.
+        y: {
+            const content = control.contentItem
+            const lines = content instanceof Text ? (content as Text).lineCount
+                        : content instanceof TextEdit ? (content as TextEdit).lineCount : 0
+            return lines > 1 ? control.topPadding
+                             : control.topPadding + Math.round((control.availableHeight - height) / 2)
+        }
+        control: controlRoot
+        elementType: "radiobutton"
+    }
+
+    contentItem: Label {
+        id: contentLabel
+        // The indent past the mark on the indicator's side, in whole pixels.
+        readonly property int indicatorEffectiveWidth: {
+            const mark = controlRoot.indicator
+            if (mark && typeof mark.pixelMetric === "function"
+                    && controlRoot.icon.name === "" && controlRoot.icon.source.toString() === "")
+                return mark.pixelMetric("exclusiveindicatorwidth") + controlRoot.spacing
+            // Without an indicator nothing uses the indent; read it as 0.
+            return mark?.width ?? 0
+        }
+        // The application's default font, not the label's.
+        property FontMetrics fontMetrics: FontMetrics {}
+
+        text: controlRoot.Tessaro.MnemonicData.richTextLabel
+        font: controlRoot.font
+        opacity: controlRoot.enabled ? 1 : 0.6
+        visible: controlRoot.text.length > 0
+        elide: Text.ElideRight
+        horizontalAlignment: Text.AlignLeft
+        verticalAlignment: Text.AlignVCenter
+        // Keeps the first line level with the mark when the text wraps.
+        topPadding: Math.max(0, (controlRoot.implicitIndicatorHeight - fontMetrics.height) / 2)
+        bottomPadding: topPadding
+        leftPadding: controlRoot.indicator && !controlRoot.mirrored ? indicatorEffectiveWidth : 0
+        rightPadding: controlRoot.indicator && controlRoot.mirrored ? indicatorEffectiveWidth : 0
+        Accessible.ignored: true
+
+        Private.FocusRect {
+            control: controlRoot
+            anchors.top: contentLabel.top
+            anchors.left: contentLabel.left
+            anchors.bottom: contentLabel.bottom
+            anchors.topMargin: contentLabel.topPadding - 1
+            anchors.bottomMargin: contentLabel.bottomPadding - 1
+            anchors.leftMargin: (controlRoot.mirrored ? contentLabel.rightPadding : contentLabel.leftPadding)
+                                - Tessaro.Units.smallSpacing / 2
+            width: contentLabel.paintedWidth + Tessaro.Units.smallSpacing
+            visible: control.activeFocus
+        }
+    }
 }
