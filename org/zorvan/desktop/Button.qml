@@ -26,10 +26,24 @@ T.Button {
     Tessaro.MnemonicData.onActiveChanged: (background as StylePrivate.StyleItem)?.updateItem()
 
     Shortcut {
-        // A text with an explicit mnemonic ("&Open") is handled by the button itself.
-        // "&&" is an escaped ampersand and marks nothing: only an "&" that starts
-        // no "&&" pair and has a character after it is an explicit mnemonic.
-        enabled: !/(?:^|[^&])(?:&&)*&[^&]/.test(controlRoot.text)
+        // Enabled unless the text holds an explicit mnemonic ("&Open"), which the
+        // control handles itself. "&&" is an escaped ampersand ("Save && Quit"):
+        // only an "&" that starts no "&&" pair and has a character after it marks
+        // a mnemonic.
+        enabled: {
+            const label = controlRoot.text
+            let i = 0
+            while (i < label.length) {
+                if (label[i] !== "&") {
+                    i += 1
+                } else if (i + 1 < label.length && label[i + 1] !== "&") {
+                    return false
+                } else {
+                    i += 2
+                }
+            }
+            return true
+        }
         sequence: controlRoot.Tessaro.MnemonicData.sequence
         onActivated: {
             if (typeof controlRoot.animateClick === "function")

@@ -25,9 +25,24 @@ T.RadioButton {
     Tessaro.MnemonicData.label: text
 
     Shortcut {
-        // "&&" is an escaped ampersand; only an "&" that starts no "&&" pair and
-        // has a character after it is an explicit mnemonic, handled by the control.
-        enabled: !/(?:^|[^&])(?:&&)*&[^&]/.test(controlRoot.text)
+        // Enabled unless the text holds an explicit mnemonic ("&Open"), which the
+        // control handles itself. "&&" is an escaped ampersand ("Save && Quit"):
+        // only an "&" that starts no "&&" pair and has a character after it marks
+        // a mnemonic.
+        enabled: {
+            const label = controlRoot.text
+            let i = 0
+            while (i < label.length) {
+                if (label[i] !== "&") {
+                    i += 1
+                } else if (i + 1 < label.length && label[i + 1] !== "&") {
+                    return false
+                } else {
+                    i += 2
+                }
+            }
+            return true
+        }
         sequence: controlRoot.Tessaro.MnemonicData.sequence
         onActivated: {
             if (typeof controlRoot.animateClick === "function")
@@ -45,8 +60,7 @@ T.RadioButton {
         // Top-aligned beside a label of several lines, else centred.
         y: {
             const content = control.contentItem
-            const lines = content instanceof Text ? (content as Text).lineCount
-                        : content instanceof TextEdit ? (content as TextEdit).lineCount : 0
+            const lines = (content as Text)?.lineCount ?? (content as TextEdit)?.lineCount ?? 0
             return lines > 1 ? control.topPadding
                              : control.topPadding + Math.round((control.availableHeight - height) / 2)
         }
