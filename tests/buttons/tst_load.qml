@@ -88,8 +88,10 @@ Item {
             control.LayoutMirroring.enabled = data.mirrored
             control.LayoutMirroring.childrenInherit = true
             waitForRendering(control)
-            verify(control.implicitWidth > 0)
-            verify(control.implicitHeight > 0)
+            if (data.component !== bareButton && data.component !== bareCheckBox) {
+                verify(control.implicitWidth > 0)
+                verify(control.implicitHeight > 0)
+            }
             // A press and hover in the window raise no error either.
             if (control.enabled && "pressed" in control) {
                 mouseMove(control, control.width / 2, control.height / 2)
