@@ -102,8 +102,9 @@ Item {
 
         function test_activation(data) {
             const control = createTemporaryObject(data.component, root, { text: data.text })
+            tryVerify(() => String(control.Tessaro.MnemonicData.sequence).length > 0, 2000,
+                      "an automatic mnemonic was assigned")
             const sequence = control.Tessaro.MnemonicData.sequence
-            verify(String(sequence).length > 0, "an automatic mnemonic was assigned")
             const effects = watch(control, data.effect)
             keySequence(sequence)
             tryVerify(() => effects() === 1, 2000)
@@ -132,11 +133,12 @@ Item {
         // does nothing once it is disabled or hidden.
         function test_inactive(data) {
             const control = createTemporaryObject(data.component, root, { text: "Open" })
+            tryVerify(() => String(control.Tessaro.MnemonicData.sequence).length > 0, 2000)
             const sequence = control.Tessaro.MnemonicData.sequence
-            verify(String(sequence).length > 0)
             const effects = watch(control, data.effect)
             control[data.property] = false
             verify(!control.Tessaro.MnemonicData.enabled)
+            tryVerify(() => String(control.Tessaro.MnemonicData.sequence).length === 0, 2000)
             keySequence(sequence)
             wait(300)
             compare(effects(), 0)

@@ -36,7 +36,7 @@ Item {
         }
 
         function cleanup() {
-            Qt.styleHints.useHoverEffects = true
+            Application.styleHints.useHoverEffects = true
         }
 
         // Every row of a table once per button kind.
@@ -288,20 +288,30 @@ Item {
             }
         }
 
+        // A flat tool button follows the colours of the item that holds it; the
+        // other buttons always use the button colour set.
         function test_colorSet_data() {
             return [
-                { tag: "Button", component: buttonComponent, flat: false, set: Tessaro.Theme.Button, inherit: false },
-                { tag: "Button, flat", component: buttonComponent, flat: true, set: Tessaro.Theme.Button, inherit: false },
-                { tag: "ToolButton, flat", component: toolButtonComponent, flat: true, set: Tessaro.Theme.Window, inherit: true },
-                { tag: "ToolButton, raised", component: toolButtonComponent, flat: false, set: Tessaro.Theme.Button, inherit: false },
-                { tag: "DelayButton", component: delayButtonComponent, flat: false, set: Tessaro.Theme.Button, inherit: false }
+                { tag: "Button", component: buttonComponent, flat: false, follows: false },
+                { tag: "Button, flat", component: buttonComponent, flat: true, follows: false },
+                { tag: "ToolButton, flat", component: toolButtonComponent, flat: true, follows: true },
+                { tag: "ToolButton, raised", component: toolButtonComponent, flat: false, follows: false },
+                { tag: "DelayButton", component: delayButtonComponent, flat: false, follows: false },
+                { tag: "DelayButton, flat", component: delayButtonComponent, flat: true, follows: false }
             ]
         }
 
         function test_colorSet(data) {
-            const button = createTemporaryObject(data.component, root, { flat: data.flat })
-            compare(button.Tessaro.Theme.colorSet, data.set)
-            compare(button.Tessaro.Theme.inherit, data.inherit)
+            const button = createTemporaryObject(data.component, viewParent, { flat: data.flat, text: "Open" })
+            compare(button.Tessaro.Theme.inherit, data.follows)
+            const reference = data.follows ? viewParent : buttonTheme
+            verify(Qt.colorEqual(button.Tessaro.Theme.textColor, reference.Tessaro.Theme.textColor))
+            verify(Qt.colorEqual(button.Tessaro.Theme.backgroundColor, reference.Tessaro.Theme.backgroundColor))
+            verify(Qt.colorEqual(button.background.Tessaro.Theme.textColor, reference.Tessaro.Theme.textColor))
+            if (data.follows)
+                compare(button.Tessaro.Theme.colorSet, Tessaro.Theme.View)
+            else
+                compare(button.Tessaro.Theme.colorSet, Tessaro.Theme.Button)
         }
 
         function test_toolButtonFlatByDefault() {
@@ -321,7 +331,7 @@ Item {
         }
 
         function test_hoverHint(data) {
-            Qt.styleHints.useHoverEffects = data.hint
+            Application.styleHints.useHoverEffects = data.hint
             const button = createTemporaryObject(data.component, root, { text: "Open" })
             compare(button.hoverEnabled, data.hint)
             mouseMove(button, button.width / 2, button.height / 2)
@@ -393,6 +403,15 @@ Item {
     Item {
         id: buttonTheme
         Tessaro.Theme.colorSet: Tessaro.Theme.Button
+        Tessaro.Theme.inherit: false
+    }
+
+    // A parent with a colour set of its own.
+    Item {
+        id: viewParent
+        width: 300
+        height: 100
+        Tessaro.Theme.colorSet: Tessaro.Theme.View
         Tessaro.Theme.inherit: false
     }
 

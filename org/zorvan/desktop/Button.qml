@@ -18,7 +18,7 @@ T.Button {
 
     baselineOffset: background ? background.y + background.baselineOffset : 0
 
-    hoverEnabled: Qt.styleHints.useHoverEffects
+    hoverEnabled: Application.styleHints.useHoverEffects
 
     Tessaro.MnemonicData.enabled: enabled && visible
     Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.ActionElement

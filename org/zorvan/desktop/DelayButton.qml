@@ -14,7 +14,7 @@ T.DelayButton {
 
     baselineOffset: background ? background.y + background.baselineOffset : 0
 
-    hoverEnabled: Qt.styleHints.useHoverEffects
+    hoverEnabled: Application.styleHints.useHoverEffects
 
     Tessaro.Theme.colorSet: Tessaro.Theme.Button
     Tessaro.Theme.inherit: false

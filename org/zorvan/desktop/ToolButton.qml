@@ -14,7 +14,7 @@ T.ToolButton {
 
     baselineOffset: background ? background.y + background.baselineOffset : 0
 
-    hoverEnabled: Qt.styleHints.useHoverEffects
+    hoverEnabled: Application.styleHints.useHoverEffects
 
     flat: true
 
