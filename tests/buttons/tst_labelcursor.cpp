@@ -21,18 +21,18 @@ private slots:
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral(ZORVAN_QML_IMPORT_PATH));
         QQmlComponent component(&engine);
-        component.setData(R"(
-            import QtQuick
-            import org.zorvan.desktop
-            Window {
-                width: 320; height: 80; visible: true
-                MouseArea { anchors.fill: parent; hoverEnabled: true; cursorShape: Qt.IBeamCursor }
-                Label {
-                    objectName: "label"; x: 10; y: 10
-                    textFormat: Text.RichText
-                    text: "<a href=\"https://example.org\">link</a> and plain text after it"
-                }
-            })", QUrl(QStringLiteral("file:///labelcursor.qml")));
+        component.setData("import QtQuick\n"
+                          "import org.zorvan.desktop\n"
+                          "Window {\n"
+                          "    width: 320; height: 80; visible: true\n"
+                          "    MouseArea { anchors.fill: parent; hoverEnabled: true; cursorShape: Qt.IBeamCursor }\n"
+                          "    Label {\n"
+                          "        objectName: 'label'; x: 10; y: 10\n"
+                          "        textFormat: Text.RichText\n"
+                          "        text: '<a href=\"https://example.org\">link</a> and plain text after it'\n"
+                          "    }\n"
+                          "}\n",
+                          QUrl(QStringLiteral("file:///labelcursor.qml")));
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
         auto *window = qobject_cast<QQuickWindow *>(object.get());

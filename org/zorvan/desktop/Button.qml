@@ -23,7 +23,12 @@ T.Button {
     Tessaro.MnemonicData.enabled: enabled && visible
     Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.ActionElement
     Tessaro.MnemonicData.label: display !== T.AbstractButton.IconOnly ? text : ""
-    Tessaro.MnemonicData.onActiveChanged: (background as StylePrivate.StyleItem)?.updateItem()
+    Tessaro.MnemonicData.onActiveChanged: {
+        // Repaint the painted label with or without its mnemonic underline.
+        const face = background as StylePrivate.StyleItem
+        if (face)
+            face.updateItem()
+    }
 
     Shortcut {
         // Enabled unless the text holds an explicit mnemonic ("&Open"), which the

@@ -73,7 +73,7 @@ T.CheckBox {
         readonly property int indicatorEffectiveWidth: {
             const mark = controlRoot.indicator
             if (mark && typeof mark.pixelMetric === "function"
-                    && controlRoot.icon.name === "" && controlRoot.icon.source.toString() === "")
+                    && controlRoot.icon.name === "" && ("" + controlRoot.icon.source) === "")
                 return mark.pixelMetric("indicatorwidth") + controlRoot.spacing
             // Without an indicator nothing uses the indent; read it as 0.
             return mark?.width ?? 0

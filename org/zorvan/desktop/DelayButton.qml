@@ -22,7 +22,12 @@ T.DelayButton {
     Tessaro.MnemonicData.enabled: enabled && visible
     Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.ActionElement
     Tessaro.MnemonicData.label: display !== T.AbstractButton.IconOnly ? text : ""
-    Tessaro.MnemonicData.onActiveChanged: (background as StylePrivate.StyleItem)?.updateItem()
+    Tessaro.MnemonicData.onActiveChanged: {
+        // Repaint the painted label with or without its mnemonic underline.
+        const face = background as StylePrivate.StyleItem
+        if (face)
+            face.updateItem()
+    }
 
     Shortcut {
         // Enabled unless the text holds an explicit mnemonic ("&Open"), which the
@@ -71,7 +76,7 @@ T.DelayButton {
                 return Qt.ToolButtonTextOnly
             case T.AbstractButton.TextBesideIcon:
             case T.AbstractButton.TextUnderIcon: {
-                const hasIcon = controlRoot.icon.name !== "" || controlRoot.icon.source.toString() !== ""
+                const hasIcon = controlRoot.icon.name !== "" || ("" + controlRoot.icon.source) !== ""
                 if (!hasIcon)
                     return Qt.ToolButtonTextOnly
                 return controlRoot.display === T.AbstractButton.TextBesideIcon

@@ -74,7 +74,7 @@ T.RadioButton {
         readonly property int indicatorEffectiveWidth: {
             const mark = controlRoot.indicator
             if (mark && typeof mark.pixelMetric === "function"
-                    && controlRoot.icon.name === "" && controlRoot.icon.source.toString() === "")
+                    && controlRoot.icon.name === "" && ("" + controlRoot.icon.source) === "")
                 return mark.pixelMetric("exclusiveindicatorwidth") + controlRoot.spacing
             // Without an indicator nothing uses the indent; read it as 0.
             return mark?.width ?? 0

@@ -52,7 +52,7 @@ T.RoundButton {
             color: controlRoot.icon.color
             implicitWidth: controlRoot.icon.width
             implicitHeight: controlRoot.icon.height
-            visible: String(source).length > 0 && controlRoot.display !== T.AbstractButton.TextOnly
+            visible: ("" + source) !== "" && controlRoot.display !== T.AbstractButton.TextOnly
             source: controlRoot.icon.name !== "" ? controlRoot.icon.name : controlRoot.icon.source
         }
 

@@ -25,7 +25,12 @@ T.ToolButton {
     Tessaro.MnemonicData.enabled: enabled && visible
     Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.SecondaryControl
     Tessaro.MnemonicData.label: text
-    Tessaro.MnemonicData.onActiveChanged: (background as StylePrivate.StyleItem)?.updateItem()
+    Tessaro.MnemonicData.onActiveChanged: {
+        // Repaint the painted label with or without its mnemonic underline.
+        const face = background as StylePrivate.StyleItem
+        if (face)
+            face.updateItem()
+    }
 
     Shortcut {
         // Enabled unless the text holds an explicit mnemonic ("&Open"), which the
@@ -65,7 +70,7 @@ T.ToolButton {
                 return Qt.ToolButtonTextOnly
             case T.AbstractButton.TextBesideIcon:
             case T.AbstractButton.TextUnderIcon: {
-                const hasIcon = controlRoot.icon.name !== "" || controlRoot.icon.source.toString() !== ""
+                const hasIcon = controlRoot.icon.name !== "" || ("" + controlRoot.icon.source) !== ""
                 if (!hasIcon)
                     return Qt.ToolButtonTextOnly
                 return controlRoot.display === T.AbstractButton.TextBesideIcon
