@@ -33,9 +33,9 @@ function(zorvan_layer_module target)
 
     string(REPLACE "." "/" module_path "${arg_URI}")
     set(qml_dest "${ZORVAN_QML_INSTALL_DIR}/${module_path}")
-    file(RELATIVE_PATH back "/${qml_dest}" "/${CMAKE_INSTALL_LIBDIR}")
+    file(RELATIVE_PATH back "/${qml_dest}" "/${ZORVAN_LIB_INSTALL_DIR}")
     set_target_properties(${target}plugin PROPERTIES INSTALL_RPATH "$ORIGIN/${back}")
-    install(TARGETS ${target} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+    install(TARGETS ${target} LIBRARY DESTINATION ${ZORVAN_LIB_INSTALL_DIR})
     install(TARGETS ${target}plugin LIBRARY DESTINATION ${qml_dest})
     install(FILES "${QT_QML_OUTPUT_DIRECTORY}/${module_path}/qmldir"
                   "${QT_QML_OUTPUT_DIRECTORY}/${module_path}/${target}.qmltypes"
