@@ -15,8 +15,12 @@ T.RadioButton {
 
     baselineOffset: contentItem ? contentItem.y + contentItem.baselineOffset : 0
 
-    spacing: indicator && typeof indicator.pixelMetric === "function"
-             ? indicator.pixelMetric("radiobuttonlabelspacing") : Tessaro.Units.smallSpacing
+    // The style's label spacing, from the module's own indicator; an
+    // application's own indicator (or none) gets the small spacing.
+    spacing: {
+        const mark = indicator as Private.CheckIndicator
+        return mark ? mark.pixelMetric("radiobuttonlabelspacing") : Tessaro.Units.smallSpacing
+    }
 
     hoverEnabled: true
 
@@ -53,16 +57,26 @@ T.RadioButton {
     }
 
     indicator: Private.CheckIndicator {
-        // At the leading edge of the content area; centred when there is no content.
-        x: control.contentItem && control.contentItem.width > 0
-           ? (control.mirrored ? control.width - width - control.rightPadding : control.leftPadding)
-           : control.leftPadding + (control.availableWidth - width) / 2
+        // Placed through its own control, the root. At the leading edge of the
+        // content area; centred when there is no content.
+        x: {
+            const button = control as T.AbstractButton
+            if (!button)
+                return 0
+            const content = button.contentItem
+            if (content && content.width > 0)
+                return button.mirrored ? button.width - width - button.rightPadding : button.leftPadding
+            return button.leftPadding + (button.availableWidth - width) / 2
+        }
         // Top-aligned beside a label of several lines, else centred.
         y: {
-            const content = control.contentItem
+            const button = control as T.AbstractButton
+            if (!button)
+                return 0
+            const content = button.contentItem
             const lines = (content as Text)?.lineCount ?? (content as TextEdit)?.lineCount ?? 0
-            return lines > 1 ? control.topPadding
-                             : control.topPadding + Math.round((control.availableHeight - height) / 2)
+            return lines > 1 ? button.topPadding
+                             : button.topPadding + Math.round((button.availableHeight - height) / 2)
         }
         control: controlRoot
         elementType: "radiobutton"
@@ -72,12 +86,12 @@ T.RadioButton {
         id: contentLabel
         // The indent past the mark on the indicator's side, in whole pixels.
         readonly property int indicatorEffectiveWidth: {
-            const mark = controlRoot.indicator
-            if (mark && typeof mark.pixelMetric === "function"
-                    && controlRoot.icon.name === "" && ("" + controlRoot.icon.source) === "")
+            const mark = controlRoot.indicator as Private.CheckIndicator
+            if (mark && controlRoot.icon.name === "" && ("" + controlRoot.icon.source) === "")
                 return mark.pixelMetric("exclusiveindicatorwidth") + controlRoot.spacing
-            // Without an indicator nothing uses the indent; read it as 0.
-            return mark?.width ?? 0
+            // An icon, or an application's own indicator: its width alone. Without
+            // an indicator nothing uses the indent; it reads as 0.
+            return controlRoot.indicator?.width ?? 0
         }
         // The application's default font, not the label's.
         property FontMetrics fontMetrics: FontMetrics {}
