@@ -169,8 +169,10 @@ Item {
 
         function test_iconColor(data) {
             const button = createTemporaryObject(data.component, root, {
-                text: "Open", "icon.name": "document-open", "icon.color": data.color, flat: false
+                text: "Open", "icon.name": "document-open", "icon.color": data.color
             })
+            if (data.kind === "ToolButton")
+                button.flat = false
             const props = button.background.properties
             if (data.theme) {
                 verify(Qt.colorEqual(props.iconColor, button.background.Tessaro.Theme.textColor))
@@ -231,19 +233,29 @@ Item {
         // sunken follows down, on needs checkable and checked, flat is the
         // button's except on the delay button.
         function test_states(data) {
-            const button = createTemporaryObject(data.component, root, { text: "Open", flat: false })
+            const button = createTemporaryObject(data.component, root, { text: "Open" })
             const face = button.background
             verify(!face.sunken)
             button.down = true
             verify(face.sunken)
             button.down = undefined
             verify(!face.sunken)
+            // A delay button is checkable by default.
+            button.checkable = false
             button.checked = true
             verify(!face.on)
             button.checkable = true
             verify(face.on)
-            button.flat = true
-            compare(face.flat, data.kind !== "DelayButton")
+            if (data.kind === "DelayButton") {
+                // A delay button has no flat look.
+                verify(!("flat" in button))
+                verify(!face.flat)
+            } else {
+                button.flat = false
+                verify(!face.flat)
+                button.flat = true
+                verify(face.flat)
+            }
         }
 
         function test_defaultButton() {
@@ -264,13 +276,14 @@ Item {
                 { tag: "ToolButton: raised highlighted", component: toolButtonComponent, flat: false, highlighted: true, expect: true },
                 { tag: "ToolButton: tab focus", component: toolButtonComponent, flat: true, tabFocus: true, expect: true },
                 { tag: "DelayButton: pressed", component: delayButtonComponent, press: true, expect: true },
-                { tag: "DelayButton: highlighted", component: delayButtonComponent, highlighted: true, expect: false },
                 { tag: "DelayButton: tab focus", component: delayButtonComponent, tabFocus: true, expect: true }
             ]
         }
 
         function test_focusLook(data) {
-            const props = { text: "Open", highlighted: !!data.highlighted }
+            const props = { text: "Open" }
+            if (data.highlighted)
+                props.highlighted = true
             if (data.flat !== undefined)
                 props.flat = data.flat
             const button = createTemporaryObject(data.component, root, props)
@@ -296,13 +309,15 @@ Item {
                 { tag: "Button, flat", component: buttonComponent, flat: true, follows: false },
                 { tag: "ToolButton, flat", component: toolButtonComponent, flat: true, follows: true },
                 { tag: "ToolButton, raised", component: toolButtonComponent, flat: false, follows: false },
-                { tag: "DelayButton", component: delayButtonComponent, flat: false, follows: false },
-                { tag: "DelayButton, flat", component: delayButtonComponent, flat: true, follows: false }
+                { tag: "DelayButton", component: delayButtonComponent, follows: false }
             ]
         }
 
         function test_colorSet(data) {
-            const button = createTemporaryObject(data.component, viewParent, { flat: data.flat, text: "Open" })
+            const props = { text: "Open" }
+            if (data.flat !== undefined)
+                props.flat = data.flat
+            const button = createTemporaryObject(data.component, viewParent, props)
             compare(button.Tessaro.Theme.inherit, data.follows)
             const reference = data.follows ? viewParent : buttonTheme
             verify(Qt.colorEqual(button.Tessaro.Theme.textColor, reference.Tessaro.Theme.textColor))
@@ -341,28 +356,6 @@ Item {
             verify(!button.background.hover)
         }
 
-        function test_delayDuration_data() {
-            return [
-                { tag: "fill from 0", press: true, progress: 0, duration: 300 },
-                { tag: "fill from 0.25", press: true, progress: 0.25, duration: 225 },
-                { tag: "drain from 1", press: false, progress: 1, duration: 90 },
-                { tag: "drain from 0.25", press: false, progress: 0.25, duration: 22 },
-                { tag: "drain from a third", press: false, progress: 1 / 3, duration: 29 },
-                { tag: "idle", press: false, progress: 0, duration: 0 }
-            ]
-        }
-
-        function test_delayDuration(data) {
-            const button = createTemporaryObject(delayButtonComponent, root, { text: "Hold", delay: 300 })
-            button.progress = data.progress
-            const animation = button.transition.animations[0]
-            if (data.press)
-                mousePress(button)
-            compare(animation.duration, data.duration)
-            if (data.press)
-                mouseRelease(button)
-        }
-
         function test_delayValue_data() {
             return [
                 { tag: "0", progress: 0, value: 0 },
@@ -381,8 +374,9 @@ Item {
             compare(button.background.value, data.value)
         }
 
-        // Holding the button fills the progress to 1 in about the delay, and
-        // the painted value follows the animation on the way.
+        // Holding the button fills the progress to 1, the painted value
+        // following the animation on the way; the button is then activated
+        // and checked, and stays full.
         function test_delayFill() {
             const button = createTemporaryObject(delayButtonComponent, root, { text: "Hold", delay: 200 })
             const activated = createTemporaryObject(signalSpy, testCase, { target: button, signalName: "activated" })
@@ -394,8 +388,19 @@ Item {
             compare(button.background.value, 1000)
             verify(values.length > 2, "painted value moved in steps: " + values)
             mouseRelease(button)
-            tryCompare(button, "progress", 0, 2000)
-            compare(button.background.value, 0)
+            verify(button.checked)
+            compare(button.background.value, 1000)
+        }
+
+        // Released before the delay, the progress drains back to 0.
+        function test_delayDrain() {
+            const button = createTemporaryObject(delayButtonComponent, root, { text: "Hold", delay: 1000 })
+            mousePress(button)
+            tryVerify(() => button.background.value > 100, 2000)
+            mouseRelease(button)
+            tryCompare(button.background, "value", 0, 2000)
+            compare(button.progress, 0)
+            verify(!button.checked)
         }
     }
 

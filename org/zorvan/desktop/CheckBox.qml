@@ -115,11 +115,12 @@ T.CheckBox {
             anchors.top: parent.top
             anchors.left: parent.left
             anchors.bottom: parent.bottom
-            anchors.topMargin: parent.topPadding - 1
-            anchors.bottomMargin: parent.bottomPadding - 1
-            anchors.leftMargin: (controlRoot.mirrored ? parent.rightPadding : parent.leftPadding)
+            // The frame's parent is the label.
+            anchors.topMargin: (parent as T.Label).topPadding - 1
+            anchors.bottomMargin: (parent as T.Label).bottomPadding - 1
+            anchors.leftMargin: (controlRoot.mirrored ? (parent as T.Label).rightPadding : (parent as T.Label).leftPadding)
                                 - Tessaro.Units.smallSpacing / 2
-            width: parent.paintedWidth + Tessaro.Units.smallSpacing
+            width: (parent as T.Label).paintedWidth + Tessaro.Units.smallSpacing
             visible: control.activeFocus
         }
     }
