@@ -31,12 +31,15 @@ Item {
             { kind: "DelayButton", component: delayButtonComponent, element: "delaybutton" }
         ]
 
+        property bool hoverHint
+
         function initTestCase() {
             failOnWarning(/.*/)
+            hoverHint = Application.styleHints.useHoverEffects
         }
 
         function cleanup() {
-            Application.styleHints.useHoverEffects = true
+            Application.styleHints.useHoverEffects = hoverHint
         }
 
         // Every row of a table once per button kind.

@@ -41,8 +41,17 @@ Item {
         name: "RoundButton"
         when: windowShown
 
+        property bool hoverHint
+
         function initTestCase() {
             failOnWarning(/.*/)
+            // The template tracks hovering only with the platform's hover hint.
+            hoverHint = Application.styleHints.useHoverEffects
+            Application.styleHints.useHoverEffects = true
+        }
+
+        function cleanupTestCase() {
+            Application.styleHints.useHoverEffects = hoverHint
         }
 
         // Park the pointer where no button is created.
@@ -225,9 +234,16 @@ Item {
             const button = createTemporaryObject(roundComponent, root, { text: data.text })
             const minimum = Tessaro.Units.gridUnit + 12
             const label = parts(button).label
-            const contentWidth = data.text.length > 0 ? label.implicitWidth + 12 : 0
-            compare(button.implicitWidth, Math.max(minimum, contentWidth))
-            compare(button.implicitHeight, Math.max(minimum, data.text.length > 0 ? label.implicitHeight + 12 : 0))
+            // The grid rounds its implicit size up to whole pixels.
+            const grid = button.contentItem
+            if (data.text.length > 0) {
+                compare(grid.implicitWidth, Math.ceil(label.implicitWidth))
+                compare(grid.implicitHeight, Math.ceil(label.implicitHeight))
+            } else {
+                compare(grid.implicitWidth, 0)
+            }
+            compare(button.implicitWidth, Math.max(minimum, grid.implicitWidth + 12))
+            compare(button.implicitHeight, Math.max(minimum, grid.implicitHeight + 12))
             compare(button.background.implicitWidth, minimum)
             // The template's default radius: half the smaller side.
             button.width = button.implicitWidth
@@ -248,12 +264,17 @@ Item {
             compare(p.shadow.height, p.bg.height)
         }
 
-        // The baseline reads a content item the application may remove.
+        // The baseline reads a content item the application may remove,
+        // declared away or taken out at run time.
         function test_noContentItem() {
-            const button = createTemporaryObject(noContentRound, root)
-            verify(button)
-            compare(button.contentItem, null)
+            const declared = createTemporaryObject(noContentRound, root)
+            verify(declared)
+            compare(declared.contentItem, null)
+            const button = createTemporaryObject(roundComponent, root, { text: "Go" })
+            verify(button.baselineOffset > 0)
+            button.contentItem = null
             compare(button.baselineOffset, 0)
+            waitForRendering(button)
         }
 
         function test_baseline() {
