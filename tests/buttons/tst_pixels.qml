@@ -101,9 +101,9 @@ Item {
             compareFaces(control, item, data.tag)
 
             // The comparison sees a change of state.
-            item.sunken = true
+            item.on = !item.on
             waitForRendering(item)
-            verify(difference(grabImage(control), grabImage(item)) > 2, "pressed face differs")
+            verify(difference(grabImage(control), grabImage(item)) > 2, "a checked face differs from an unchecked one")
         }
 
         function test_indicators_data() {
