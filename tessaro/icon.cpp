@@ -1,0 +1,250 @@
+#include "icon.h"
+
+#include <platformtheme.h>
+
+#include <QtCore/qfileinfo.h>
+#include <QtCore/qstandardpaths.h>
+#include <QtCore/qurl.h>
+#include <QtGui/qguiapplication.h>
+#include <QtGui/qicon.h>
+#include <QtGui/qpainter.h>
+#include <QtGui/qpixmap.h>
+#include <QtQml/qqmlcontext.h>
+#include <QtQml/qqmlengine.h>
+#include <QtQuick/qquickwindow.h>
+#include <QtQuick/qsgimagenode.h>
+#include <QtQuick/qsgtexture.h>
+
+namespace {
+
+// The desktop decides the icon theme. Only when it names none (bare
+// environments, offscreen runs) the icon folders of the XDG data directories
+// are searched and a freely licensed theme found there is used.
+void ensureIconTheme()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    if (!QIcon::themeName().isEmpty() && QIcon::themeName() != QLatin1String("hicolor"))
+        return;
+    QStringList paths = QIcon::themeSearchPaths();
+    const QStringList dataIcons = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                                            QStandardPaths::LocateDirectory);
+    for (const QString &path : dataIcons) {
+        if (!paths.contains(path))
+            paths.append(path);
+    }
+    QIcon::setThemeSearchPaths(paths);
+    for (const char *name : {"breeze", "Adwaita"}) {
+        for (const QString &path : std::as_const(paths)) {
+            if (QFileInfo::exists(path + u'/' + QLatin1String(name) + QLatin1String("/index.theme"))) {
+                QIcon::setThemeName(QLatin1String(name));
+                return;
+            }
+        }
+    }
+}
+
+QIcon themeIcon(const QString &name, bool *symbolic)
+{
+    ensureIconTheme();
+    QIcon icon = QIcon::fromTheme(name);
+    *symbolic = name.endsWith(QLatin1String("-symbolic"));
+    if (icon.isNull() && !*symbolic) {
+        icon = QIcon::fromTheme(name + QLatin1String("-symbolic"));
+        *symbolic = !icon.isNull();
+    }
+    return icon;
+}
+
+QString localPath(const QUrl &url)
+{
+    if (url.scheme() == QLatin1String("qrc"))
+        return u':' + url.path();
+    if (url.isLocalFile())
+        return url.toLocalFile();
+    if (url.isRelative())
+        return url.path();
+    return QString();
+}
+
+} // namespace
+
+Icon::Icon(QQuickItem *parent)
+    : QQuickItem(parent)
+    , m_theme(Tessaro::Platform::PlatformTheme::get(this))
+{
+    setFlag(ItemHasContents, true);
+    setImplicitSize(16, 16);
+    connect(m_theme, &Tessaro::Platform::PlatformTheme::colorsChanged, this, [this] {
+        if (m_selected)
+            markDirty();
+    });
+}
+
+void Icon::setSource(const QVariant &source)
+{
+    if (source == m_source)
+        return;
+    m_source = source;
+    sourceUpdated();
+    emit sourceChanged();
+}
+
+void Icon::setColor(const QColor &color)
+{
+    if (color == m_color)
+        return;
+    m_color = color;
+    markDirty();
+    emit colorChanged();
+}
+
+void Icon::setSelected(bool selected)
+{
+    if (selected == m_selected)
+        return;
+    m_selected = selected;
+    markDirty();
+    emit selectedChanged();
+}
+
+void Icon::sourceUpdated()
+{
+    const bool valid = !render(QSize(1, 1)).isNull();
+    if (valid != m_valid) {
+        m_valid = valid;
+        emit validChanged();
+    }
+    markDirty();
+}
+
+void Icon::markDirty()
+{
+    m_textureDirty = true;
+    update();
+}
+
+void Icon::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        markDirty();
+}
+
+void Icon::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    if (change == ItemDevicePixelRatioHasChanged || change == ItemEnabledHasChanged || change == ItemSceneChange)
+        markDirty();
+    QQuickItem::itemChange(change, value);
+}
+
+QImage Icon::render(const QSize &pixelSize) const
+{
+    if (pixelSize.isEmpty())
+        return QImage();
+    QIcon::Mode mode = !isEnabled() ? QIcon::Disabled : m_selected ? QIcon::Selected : QIcon::Normal;
+    QColor tint = m_color;
+    bool symbolic = false;
+    QImage image;
+    const auto fromIcon = [&](const QIcon &icon) {
+        if (!icon.isNull())
+            image = icon.pixmap(pixelSize, 1.0, mode).toImage();
+    };
+    const auto fromImage = [&](const QImage &source) {
+        if (!source.isNull())
+            image = source.scaled(pixelSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    };
+
+    const QMetaType type = m_source.metaType();
+    if (type == QMetaType::fromType<QIcon>()) {
+        fromIcon(m_source.value<QIcon>());
+    } else if (type == QMetaType::fromType<QImage>()) {
+        fromImage(m_source.value<QImage>());
+    } else if (type == QMetaType::fromType<QPixmap>()) {
+        fromImage(m_source.value<QPixmap>().toImage());
+    } else if (type == QMetaType::fromType<QUrl>() || type == QMetaType::fromType<QString>()) {
+        QUrl url;
+        QString name;
+        if (type == QMetaType::fromType<QUrl>()) {
+            url = m_source.toUrl();
+        } else {
+            name = m_source.toString();
+            // A name has no slashes or scheme; anything else is a path or URL.
+            if (name.contains(u'/') || name.contains(u':'))
+                url = QUrl(name);
+        }
+        if (!url.isEmpty()) {
+            if (url.isRelative()) {
+                if (const QQmlContext *context = qmlContext(this))
+                    url = context->resolvedUrl(url);
+            }
+            const QString path = localPath(url);
+            if (!path.isEmpty() && QFileInfo::exists(path)) {
+                if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)
+                    || path.endsWith(QLatin1String(".svgz"), Qt::CaseInsensitive))
+                    fromIcon(QIcon(path));
+                else
+                    fromImage(QImage(path));
+            }
+        } else if (!name.isEmpty()) {
+            const QIcon icon = themeIcon(name, &symbolic);
+            // A selected symbolic icon is drawn in the selection's text
+            // colour, as the text beside it is.
+            if (symbolic && m_selected && tint.alpha() == 0) {
+                if (m_theme)
+                    tint = m_theme->highlightedTextColor();
+                mode = QIcon::Normal;
+            }
+            fromIcon(icon);
+        }
+    }
+    if (image.isNull())
+        return image;
+
+    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (tint.alpha() > 0) {
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(image.rect(), tint);
+    }
+    return image;
+}
+
+QSGNode *Icon::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
+{
+    auto *node = static_cast<QSGImageNode *>(oldNode);
+    if (!window() || width() <= 0 || height() <= 0) {
+        delete node;
+        return nullptr;
+    }
+    const qreal dpr = window()->effectiveDevicePixelRatio();
+    const QSize pixelSize(qRound(width() * dpr), qRound(height() * dpr));
+    if (!node || m_textureDirty) {
+        const QImage image = render(pixelSize);
+        if (image.isNull()) {
+            delete node;
+            m_textureDirty = false;
+            return nullptr;
+        }
+        if (!node) {
+            node = window()->createImageNode();
+            node->setOwnsTexture(true);
+        }
+        node->setTexture(window()->createTextureFromImage(image));
+        m_textureDirty = false;
+    }
+    node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
+    node->setMipmapFiltering(QSGTexture::None);
+    // Keep the picture's aspect ratio, centred, in whole device pixels.
+    const QSizeF textureSize = node->texture()->textureSize();
+    QSizeF logical = textureSize / dpr;
+    if (logical.width() > width() || logical.height() > height())
+        logical.scale(size(), Qt::KeepAspectRatio);
+    const QPointF origin(qRound((width() - logical.width()) / 2 * dpr) / dpr,
+                         qRound((height() - logical.height()) / 2 * dpr) / dpr);
+    node->setRect(QRectF(origin, logical));
+    node->setSourceRect(QRectF(QPointF(0, 0), textureSize));
+    return node;
+}

@@ -1,0 +1,373 @@
+#include "platformtheme.h"
+
+#include <QtCore/qcoreevent.h>
+#include <QtCore/qhash.h>
+#include <QtCore/qset.h>
+#include <QtGui/qguiapplication.h>
+#include <QtGui/qpalette.h>
+#include <QtQuick/qquickitem.h>
+#include <QtQuickTemplates2/private/qquickpopup_p.h>
+#include <QtQuickTemplates2/private/qquickpopupitem_p_p.h>
+
+namespace Tessaro::Platform {
+
+namespace {
+
+struct Colors
+{
+    QColor text, disabledText, highlight, highlightedText, background, link, focus, negative;
+};
+
+QColor mix(const QColor &a, const QColor &b, qreal ratio)
+{
+    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * ratio,
+                            a.greenF() + (b.greenF() - a.greenF()) * ratio,
+                            a.blueF() + (b.blueF() - a.blueF()) * ratio,
+                            a.alphaF() + (b.alphaF() - a.alphaF()) * ratio);
+}
+
+bool isDark(const QColor &c)
+{
+    return c.lightness() < 128;
+}
+
+Colors colorsFor(PlatformTheme::ColorSet set, const QPalette &pal)
+{
+    const auto c = [&pal](QPalette::ColorRole role) { return pal.color(QPalette::Active, role); };
+    const auto d = [&pal](QPalette::ColorRole role) { return pal.color(QPalette::Disabled, role); };
+    Colors out;
+    out.highlight = c(QPalette::Highlight);
+    out.highlightedText = c(QPalette::HighlightedText);
+    out.link = c(QPalette::Link);
+    out.focus = c(QPalette::Highlight);
+    switch (set) {
+    case PlatformTheme::View:
+        out.background = c(QPalette::Base);
+        out.text = c(QPalette::Text);
+        out.disabledText = d(QPalette::Text);
+        break;
+    case PlatformTheme::Button:
+        out.background = c(QPalette::Button);
+        out.text = c(QPalette::ButtonText);
+        out.disabledText = d(QPalette::ButtonText);
+        break;
+    case PlatformTheme::Window:
+        out.background = c(QPalette::Window);
+        out.text = c(QPalette::WindowText);
+        out.disabledText = d(QPalette::WindowText);
+        break;
+    case PlatformTheme::Header:
+        // A band a little apart from the window: window mixed slightly toward its text.
+        out.background = mix(c(QPalette::Window), c(QPalette::WindowText), 0.06);
+        out.text = c(QPalette::WindowText);
+        out.disabledText = d(QPalette::WindowText);
+        break;
+    case PlatformTheme::Selection:
+        out.background = c(QPalette::Highlight);
+        out.text = c(QPalette::HighlightedText);
+        out.disabledText = mix(out.text, out.background, 0.5);
+        out.link = out.text;
+        out.focus = out.text;
+        break;
+    case PlatformTheme::Tooltip:
+        out.background = c(QPalette::ToolTipBase);
+        out.text = c(QPalette::ToolTipText);
+        out.disabledText = mix(out.text, out.background, 0.5);
+        break;
+    case PlatformTheme::Complementary:
+        // Always dark: with a light palette the window's text colour lifted a
+        // little, with a dark palette the window darkened further.
+        if (isDark(c(QPalette::Window))) {
+            out.background = mix(c(QPalette::Window), Qt::black, 0.35);
+            out.text = c(QPalette::WindowText);
+        } else {
+            out.background = mix(c(QPalette::WindowText), c(QPalette::Window), 0.15);
+            out.text = c(QPalette::Window);
+        }
+        out.disabledText = mix(out.text, out.background, 0.5);
+        if (isDark(out.link))
+            out.link = out.link.lighter(170);
+        break;
+    }
+    out.negative = isDark(out.background) ? QColor(0xf0, 0x6e, 0x78) : QColor(0xda, 0x44, 0x53);
+    return out;
+}
+
+} // namespace
+
+// Watches the application palette and font for every theme, and keeps the
+// colour table of the seven colour sets.
+class ThemeChangeWatcher : public QObject
+{
+    Q_OBJECT
+public:
+    static ThemeChangeWatcher *instance(bool create = true)
+    {
+        static QPointer<ThemeChangeWatcher> watcher;
+        if (!watcher && create) {
+            watcher = new ThemeChangeWatcher;
+            if (QCoreApplication::instance()) {
+                watcher->setParent(QCoreApplication::instance());
+                QCoreApplication::instance()->installEventFilter(watcher);
+            }
+        }
+        return watcher;
+    }
+
+    const Colors &colors(PlatformTheme::ColorSet set)
+    {
+        if (!m_valid) {
+            const QPalette pal = QGuiApplication::palette();
+            for (int i = 0; i <= PlatformTheme::Complementary; ++i)
+                m_colors[i] = colorsFor(PlatformTheme::ColorSet(i), pal);
+            m_valid = true;
+        }
+        return m_colors[set];
+    }
+
+    QHash<QObject *, PlatformTheme *> themes;
+
+signals:
+    void paletteChanged();
+    void fontChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == QCoreApplication::instance()) {
+            if (event->type() == QEvent::ApplicationPaletteChange) {
+                m_valid = false;
+                emit paletteChanged();
+            } else if (event->type() == QEvent::ApplicationFontChange) {
+                emit fontChanged();
+            }
+        }
+        return false;
+    }
+
+private:
+    Colors m_colors[PlatformTheme::Complementary + 1];
+    bool m_valid = false;
+};
+
+PlatformTheme::PlatformTheme(QObject *parent)
+    : QObject(parent)
+    , m_object(parent)
+{
+    auto *watcher = ThemeChangeWatcher::instance();
+    connect(watcher, &ThemeChangeWatcher::paletteChanged, this, [this] { updateEffective(true); });
+    connect(watcher, &ThemeChangeWatcher::fontChanged, this, &PlatformTheme::defaultFontChanged);
+    if (m_object) {
+        watcher->themes.insert(m_object, this);
+        resolveParent();
+        adoptDescendants();
+    }
+}
+
+PlatformTheme::~PlatformTheme()
+{
+    auto *watcher = ThemeChangeWatcher::instance(false);
+    if (watcher && m_object) {
+        auto it = watcher->themes.find(m_object);
+        if (it != watcher->themes.end() && it.value() == this)
+            watcher->themes.erase(it);
+    }
+}
+
+PlatformTheme *PlatformTheme::get(QObject *object, bool create)
+{
+    if (!object)
+        return nullptr;
+    auto *watcher = ThemeChangeWatcher::instance();
+    if (PlatformTheme *theme = watcher->themes.value(object))
+        return theme;
+    return create ? new PlatformTheme(object) : nullptr;
+}
+
+QObject *PlatformTheme::themeParentOf(QObject *object)
+{
+    const auto popupOf = [](QQuickItem *item) -> QQuickPopup * {
+        if (auto *popupItem = qobject_cast<QQuickPopupItem *>(item))
+            return QQuickPopupItemPrivate::get(popupItem)->popup;
+        return nullptr;
+    };
+    if (auto *item = qobject_cast<QQuickItem *>(object)) {
+        if (QQuickPopup *popup = popupOf(item))
+            return popup;
+        if (QQuickItem *parentItem = item->parentItem()) {
+            if (QQuickPopup *popup = popupOf(parentItem))
+                return popup;
+            return parentItem;
+        }
+        return item->parent();
+    }
+    if (auto *popup = qobject_cast<QQuickPopup *>(object)) {
+        if (QQuickItem *parentItem = popup->parentItem())
+            return parentItem;
+    }
+    return object->parent();
+}
+
+void PlatformTheme::setColorSet(ColorSet set)
+{
+    if (m_own == set)
+        return;
+    m_own = set;
+    if (!(m_inherit && m_parent))
+        updateEffective();
+}
+
+void PlatformTheme::setInherit(bool inherit)
+{
+    if (m_inherit == inherit)
+        return;
+    m_inherit = inherit;
+    emit inheritChanged();
+    updateEffective();
+}
+
+void PlatformTheme::updateEffective(bool paletteChanged)
+{
+    const ColorSet effective = (m_inherit && m_parent) ? m_parent->colorSet() : m_own;
+    const bool setChanged = effective != m_effective;
+    m_effective = effective;
+    if (setChanged)
+        emit colorSetChanged();
+    if (setChanged || paletteChanged)
+        emit colorsChanged();
+}
+
+void PlatformTheme::resolveParent()
+{
+    for (const auto &c : std::as_const(m_connections))
+        disconnect(c);
+    m_connections.clear();
+    for (const auto &watched : std::as_const(m_watched)) {
+        if (watched)
+            watched->removeEventFilter(this);
+    }
+    m_watched.clear();
+    m_chain.clear();
+
+    auto *watcher = ThemeChangeWatcher::instance();
+    PlatformTheme *found = nullptr;
+    QSet<QObject *> seen;
+    QObject *object = m_object;
+    while (object && !seen.contains(object)) {
+        seen.insert(object);
+        if (object != m_object) {
+            if (PlatformTheme *theme = watcher->themes.value(object)) {
+                found = theme;
+                break;
+            }
+        }
+        // Any change of the chain up to the theme we follow re-resolves it.
+        // Items and popups signal a new visual parent; a plain QObject only
+        // tells its old parent when it leaves (the new one is known once the
+        // move is over), which matters for items too while they have no
+        // visual parent.
+        m_chain.insert(object);
+        const auto requeue = [this] { resolveParent(); };
+        bool hasVisualParent = false;
+        if (auto *item = qobject_cast<QQuickItem *>(object)) {
+            m_connections.append(connect(item, &QQuickItem::parentChanged, this, requeue));
+            hasVisualParent = item->parentItem();
+        } else if (auto *popup = qobject_cast<QQuickPopup *>(object)) {
+            m_connections.append(connect(popup, &QQuickPopup::parentChanged, this, requeue));
+            hasVisualParent = popup->parentItem();
+        }
+        if (!hasVisualParent) {
+            if (QObject *objectParent = object->parent()) {
+                m_watched.append(objectParent);
+                objectParent->installEventFilter(this);
+            }
+        }
+        if (object != m_object) {
+            m_connections.append(connect(object, &QObject::destroyed, this, [this] {
+                QMetaObject::invokeMethod(this, &PlatformTheme::resolveParent, Qt::QueuedConnection);
+            }));
+        }
+        object = themeParentOf(object);
+    }
+
+    disconnect(m_parentConnection);
+    m_parent = found;
+    if (found) {
+        m_parentConnection = connect(found, &PlatformTheme::colorSetChanged, this, [this] { updateEffective(); });
+        m_connections.append(connect(found, &QObject::destroyed, this, [this] {
+            QMetaObject::invokeMethod(this, &PlatformTheme::resolveParent, Qt::QueuedConnection);
+        }));
+    }
+    updateEffective();
+}
+
+bool PlatformTheme::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ChildRemoved) {
+        QObject *child = static_cast<QChildEvent *>(event)->child();
+        for (const auto &object : std::as_const(m_watched)) {
+            if (object == watched && child && (child == m_object || m_chain.contains(child))) {
+                QMetaObject::invokeMethod(this, &PlatformTheme::resolveParent, Qt::QueuedConnection);
+                break;
+            }
+        }
+    }
+    return false;
+}
+
+void PlatformTheme::adoptDescendants()
+{
+    // Themes made earlier below this object followed something above it.
+    auto *watcher = ThemeChangeWatcher::instance();
+    QSet<QObject *> seen;
+    QList<QObject *> pending;
+    const auto push = [&](QObject *object) {
+        if (object && !seen.contains(object)) {
+            seen.insert(object);
+            pending.append(object);
+        }
+    };
+    const auto pushChildren = [&](QObject *object) {
+        for (QObject *child : object->children())
+            push(child);
+        if (auto *item = qobject_cast<QQuickItem *>(object)) {
+            for (QQuickItem *child : item->childItems())
+                push(child);
+        }
+        if (auto *popup = qobject_cast<QQuickPopup *>(object))
+            push(popup->popupItem());
+    };
+    seen.insert(m_object);
+    pushChildren(m_object);
+    while (!pending.isEmpty()) {
+        QObject *object = pending.takeLast();
+        if (object == this)
+            continue;
+        if (PlatformTheme *theme = watcher->themes.value(object)) {
+            if (theme->m_parent != this)
+                theme->resolveParent();
+            continue;
+        }
+        if (qobject_cast<PlatformTheme *>(object))
+            continue;
+        pushChildren(object);
+    }
+}
+
+QColor PlatformTheme::textColor() const { return ThemeChangeWatcher::instance()->colors(m_effective).text; }
+QColor PlatformTheme::disabledTextColor() const { return ThemeChangeWatcher::instance()->colors(m_effective).disabledText; }
+QColor PlatformTheme::highlightColor() const { return ThemeChangeWatcher::instance()->colors(m_effective).highlight; }
+QColor PlatformTheme::highlightedTextColor() const { return ThemeChangeWatcher::instance()->colors(m_effective).highlightedText; }
+QColor PlatformTheme::backgroundColor() const { return ThemeChangeWatcher::instance()->colors(m_effective).background; }
+QColor PlatformTheme::linkColor() const { return ThemeChangeWatcher::instance()->colors(m_effective).link; }
+QColor PlatformTheme::focusColor() const { return ThemeChangeWatcher::instance()->colors(m_effective).focus; }
+QColor PlatformTheme::negativeTextColor() const { return ThemeChangeWatcher::instance()->colors(m_effective).negative; }
+
+QFont PlatformTheme::defaultFont() const
+{
+    return QGuiApplication::font();
+}
+
+} // namespace Tessaro::Platform
+
+#include "platformtheme.moc"

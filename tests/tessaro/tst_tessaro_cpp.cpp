@@ -1,0 +1,355 @@
+// The framework seen from C++: theme colours against the palette, palette
+// changes, and icons drawn from values QML cannot make (QIcon, QImage).
+#include <QtGui/qguiapplication.h>
+#include <QtGui/qicon.h>
+#include <QtGui/qpainter.h>
+#include <QtGui/qpalette.h>
+#include <QtQml/qqmlcomponent.h>
+#include <QtQml/qqmlengine.h>
+#include <QtQuick/qquickitem.h>
+#include <QtQuick/qquickwindow.h>
+#include <QtTest/qsignalspy.h>
+#include <QtTest/qtest.h>
+
+#include <platformtheme.h>
+#include <settings.h>
+#include <units.h>
+
+using Tessaro::Platform::PlatformTheme;
+
+class TestTessaro : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        m_engine.addImportPath(QStringLiteral(ZORVAN_QML_IMPORT_PATH));
+    }
+
+    void colorSetsFollowPalette_data()
+    {
+        QTest::addColumn<int>("set");
+        QTest::addColumn<int>("background");
+        QTest::addColumn<int>("text");
+        QTest::newRow("View") << int(PlatformTheme::View) << int(QPalette::Base) << int(QPalette::Text);
+        QTest::newRow("Button") << int(PlatformTheme::Button) << int(QPalette::Button) << int(QPalette::ButtonText);
+        QTest::newRow("Window") << int(PlatformTheme::Window) << int(QPalette::Window) << int(QPalette::WindowText);
+        QTest::newRow("Selection") << int(PlatformTheme::Selection) << int(QPalette::Highlight) << int(QPalette::HighlightedText);
+        QTest::newRow("Tooltip") << int(PlatformTheme::Tooltip) << int(QPalette::ToolTipBase) << int(QPalette::ToolTipText);
+    }
+
+    void colorSetsFollowPalette()
+    {
+        QFETCH(int, set);
+        QFETCH(int, background);
+        QFETCH(int, text);
+        // A palette whose roles are all distinct, so a wrong mapping shows.
+        QPalette palette;
+        const QPalette::ColorRole roles[] = {QPalette::Base, QPalette::Text, QPalette::Button, QPalette::ButtonText,
+                                             QPalette::Window, QPalette::WindowText, QPalette::Highlight,
+                                             QPalette::HighlightedText, QPalette::ToolTipBase, QPalette::ToolTipText,
+                                             QPalette::Link};
+        int hue = 0;
+        for (QPalette::ColorRole role : roles) {
+            palette.setColor(role, QColor::fromHsv(hue, 200, role % 2 ? 60 : 230));
+            hue += 30;
+        }
+        palette.setColor(QPalette::Disabled, QPalette::Text, QColor(1, 2, 3));
+        const QPalette old = QGuiApplication::palette();
+        QGuiApplication::setPalette(palette);
+
+        QObject holder;
+        PlatformTheme *theme = PlatformTheme::get(&holder);
+        theme->setInherit(false);
+        theme->setColorSet(PlatformTheme::ColorSet(set));
+        QCOMPARE(theme->backgroundColor(), palette.color(QPalette::ColorRole(background)));
+        QCOMPARE(theme->textColor(), palette.color(QPalette::ColorRole(text)));
+        QCOMPARE(theme->highlightColor(), palette.color(QPalette::Highlight));
+        QCOMPARE(theme->highlightedTextColor(), palette.color(QPalette::HighlightedText));
+        if (set == PlatformTheme::View)
+            QCOMPARE(theme->disabledTextColor(), QColor(1, 2, 3));
+        if (set != PlatformTheme::Selection)
+            QCOMPARE(theme->linkColor(), palette.color(QPalette::Link));
+        QGuiApplication::setPalette(old);
+    }
+
+    void paletteChangeNotifies()
+    {
+        QObject root;
+        QObject child(&root);
+        PlatformTheme *rootTheme = PlatformTheme::get(&root);
+        rootTheme->setInherit(false);
+        rootTheme->setColorSet(PlatformTheme::View);
+        PlatformTheme *childTheme = PlatformTheme::get(&child);
+        QCOMPARE(childTheme->parentTheme(), rootTheme);
+        QSignalSpy spy(childTheme, &PlatformTheme::colorsChanged);
+
+        const QPalette old = QGuiApplication::palette();
+        QPalette palette = old;
+        palette.setColor(QPalette::Base, QColor(10, 200, 30));
+        QGuiApplication::setPalette(palette);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(childTheme->backgroundColor(), QColor(10, 200, 30));
+        QGuiApplication::setPalette(old);
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(childTheme->backgroundColor(), old.color(QPalette::Base));
+    }
+
+    void objectReparenting()
+    {
+        // A non-item object follows its QObject parent, also after moving.
+        QObject a, b;
+        PlatformTheme::get(&a)->setInherit(false);
+        PlatformTheme::get(&a)->setColorSet(PlatformTheme::Header);
+        PlatformTheme::get(&b)->setInherit(false);
+        PlatformTheme::get(&b)->setColorSet(PlatformTheme::Tooltip);
+        auto *child = new QObject(&a);
+        PlatformTheme *theme = PlatformTheme::get(child);
+        QCOMPARE(theme->colorSet(), PlatformTheme::Header);
+        QSignalSpy spy(theme, &PlatformTheme::colorSetChanged);
+        child->setParent(&b);
+        QTRY_COMPARE(theme->colorSet(), PlatformTheme::Tooltip);
+        QCOMPARE(spy.count(), 1);
+        delete child;
+    }
+
+    void icon_data()
+    {
+        QTest::addColumn<QVariant>("source");
+        QTest::addColumn<QColor>("tint");
+        QTest::addColumn<QColor>("expected");
+
+        QImage square(8, 8, QImage::Format_ARGB32_Premultiplied);
+        square.fill(QColor(0, 0, 255));
+        QPixmap pixmap(8, 8);
+        pixmap.fill(QColor(0, 255, 0));
+        const QColor transparent(Qt::transparent);
+        QTest::newRow("QIcon") << QVariant::fromValue(QIcon(pixmap)) << transparent << QColor(0, 255, 0);
+        QTest::newRow("QIcon tinted") << QVariant::fromValue(QIcon(pixmap)) << QColor(255, 0, 0) << QColor(255, 0, 0);
+        QTest::newRow("QImage") << QVariant::fromValue(square) << transparent << QColor(0, 0, 255);
+        QTest::newRow("QPixmap") << QVariant::fromValue(pixmap) << transparent << QColor(0, 255, 0);
+        QTest::newRow("URL") << QVariant::fromValue(QUrl::fromLocalFile(QStringLiteral(TESSARO_TEST_DATA "/square.svg")))
+                             << transparent << QColor(255, 128, 0);
+        QTest::newRow("URL tinted") << QVariant::fromValue(QUrl::fromLocalFile(QStringLiteral(TESSARO_TEST_DATA "/square.svg")))
+                                    << QColor(0, 0, 0) << QColor(0, 0, 0);
+    }
+
+    void icon()
+    {
+        QFETCH(QVariant, source);
+        QFETCH(QColor, tint);
+        QFETCH(QColor, expected);
+        QQuickWindow window;
+        window.resize(64, 64);
+        window.setColor(Qt::white);
+        QQmlComponent component(&m_engine);
+        component.setData("import QtQuick\nimport org.zorvan.tessaro as Tessaro\nTessaro.Icon { width: 32; height: 32 }", QUrl());
+        std::unique_ptr<QQuickItem> icon(qobject_cast<QQuickItem *>(component.create()));
+        QVERIFY2(icon, qPrintable(component.errorString()));
+        icon->setProperty("source", source);
+        icon->setProperty("color", tint);
+        icon->setParentItem(window.contentItem());
+        QCOMPARE(icon->property("valid").toBool(), true);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage image = window.grabWindow();
+        QCOMPARE(image.pixelColor(16, 16), expected);
+        QCOMPARE(image.pixelColor(40, 40), QColor(Qt::white));
+    }
+
+    void themeIconAndNothing()
+    {
+        QQuickWindow window;
+        window.resize(64, 64);
+        window.setColor(Qt::white);
+        QQmlComponent component(&m_engine);
+        component.setData("import QtQuick\nimport org.zorvan.tessaro as Tessaro\nTessaro.Icon { width: 32; height: 32; color: \"red\" }", QUrl());
+        std::unique_ptr<QQuickItem> icon(qobject_cast<QQuickItem *>(component.create()));
+        QVERIFY2(icon, qPrintable(component.errorString()));
+        QCOMPARE(icon->implicitWidth(), 16.0);
+        QCOMPARE(icon->implicitHeight(), 16.0);
+        icon->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const auto redPixels = [&window] {
+            const QImage image = window.grabWindow();
+            int count = 0;
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 32; ++x)
+                    count += image.pixelColor(x, y) == QColor(255, 0, 0);
+            return count;
+        };
+        icon->setProperty("source", QStringLiteral("document-open"));
+        QVERIFY(icon->property("valid").toBool());
+        QTRY_VERIFY(redPixels() > 20);
+        // Untinted, the theme's own dark symbol.
+        icon->setProperty("color", QColor(Qt::transparent));
+        QTRY_COMPARE(redPixels(), 0);
+        const QImage plain = window.grabWindow();
+        int dark = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                dark += qGray(plain.pixel(x, y)) < 128;
+        QVERIFY(dark > 20);
+        icon->setProperty("color", QColor(Qt::red));
+        // Selected, the symbol takes the highlighted text colour.
+        icon->setProperty("color", QColor(Qt::transparent));
+        icon->setProperty("selected", true);
+        const QColor highlightedText = PlatformTheme::get(icon.get())->highlightedTextColor();
+        window.setColor(highlightedText == QColor(Qt::black) ? Qt::white : Qt::black);
+        QTRY_VERIFY([&] {
+            const QImage image = window.grabWindow();
+            int count = 0;
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 32; ++x)
+                    count += image.pixelColor(x, y) == highlightedText;
+            return count > 20;
+        }());
+        icon->setProperty("selected", false);
+        window.setColor(Qt::white);
+        icon->setProperty("color", QColor(Qt::red));
+        icon->setProperty("source", QStringLiteral("no-such-icon-anywhere"));
+        QVERIFY(!icon->property("valid").toBool());
+        QTRY_COMPARE(redPixels(), 0);
+        icon->setProperty("source", QString());
+        QVERIFY(!icon->property("valid").toBool());
+    }
+
+    void environment()
+    {
+        // Run once as is and once with the variables set (see CMakeLists.txt).
+        const bool animationsOff = qgetenv("TESSARO_ANIMATIONS") == "0";
+        Units *units = Units::instance();
+        if (animationsOff) {
+            QCOMPARE(units->shortDuration(), 0);
+            QCOMPARE(units->longDuration(), 0);
+        } else {
+            QVERIFY(units->shortDuration() > 0);
+            QVERIFY(units->longDuration() > units->shortDuration());
+        }
+        QVERIFY(units->toolTipDelay() > 0);
+        QCOMPARE(Settings::instance()->tabletMode(), qgetenv("TESSARO_TABLET_MODE") == "1");
+        QCOMPARE(Settings::instance()->isMobile(), qgetenv("TESSARO_MOBILE") == "1");
+    }
+
+    void iconSharpAtDevicePixelRatio()
+    {
+        // A picture with a hard edge in its middle, shown at 16 x 16: the
+        // edge stays hard in device pixels, whatever the ratio.
+        QImage picture(64, 64, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::white);
+        QPainter(&picture).fillRect(0, 0, 32, 64, Qt::black);
+        QQuickWindow window;
+        window.resize(40, 40);
+        window.setColor(Qt::red);
+        QQmlComponent component(&m_engine);
+        component.setData("import QtQuick\nimport org.zorvan.tessaro as Tessaro\nTessaro.Icon { x: 4; y: 4; width: 16; height: 16 }", QUrl());
+        std::unique_ptr<QQuickItem> icon(qobject_cast<QQuickItem *>(component.create()));
+        QVERIFY2(icon, qPrintable(component.errorString()));
+        icon->setProperty("source", QVariant::fromValue(QIcon(QPixmap::fromImage(picture))));
+        icon->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage image = window.grabWindow();
+        const qreal dpr = window.devicePixelRatio();
+        if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+            QCOMPARE(dpr, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+        const int left = qRound(4 * dpr), middle = qRound(12 * dpr), right = qRound(20 * dpr), row = qRound(12 * dpr);
+        QCOMPARE(image.pixelColor(left, row), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(middle - 1, row), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(middle, row), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(right - 1, row), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(right, row), QColor(Qt::red));
+    }
+
+    void shadowedRectangle_data()
+    {
+        QTest::addColumn<QByteArray>("properties");
+        QTest::addColumn<QList<QPoint>>("points");
+        QTest::addColumn<QList<QColor>>("colors");
+        // The rectangle covers 20..80 on a white window; 1 pixel of tolerance per channel.
+        const QColor white(Qt::white), red(255, 0, 0), blue(0, 0, 255);
+        QTest::newRow("plain") << QByteArray("radius: 0")
+                               << QList<QPoint>{{20, 20}, {79, 79}, {50, 50}, {19, 50}, {50, 81}}
+                               << QList<QColor>{red, red, red, white, white};
+        QTest::newRow("radius") << QByteArray("radius: 15")
+                                << QList<QPoint>{{21, 21}, {78, 78}, {50, 21}, {21, 50}, {50, 50}}
+                                << QList<QColor>{white, white, red, red, red};
+        QTest::newRow("border") << QByteArray("border.width: 3; border.color: \"blue\"")
+                                << QList<QPoint>{{20, 50}, {22, 50}, {24, 50}, {50, 77}, {50, 76}}
+                                << QList<QColor>{blue, blue, red, blue, red};
+        QTest::newRow("zero border width") << QByteArray("border.width: 0; border.color: \"blue\"")
+                                           << QList<QPoint>{{20, 50}, {50, 79}}
+                                           << QList<QColor>{red, red};
+        QTest::newRow("zero shadow") << QByteArray("shadow.size: 0; shadow.color: \"black\"; shadow.yOffset: 4")
+                                     << QList<QPoint>{{50, 81}, {50, 84}, {81, 50}}
+                                     << QList<QColor>{white, white, white};
+    }
+
+    void shadowedRectangle()
+    {
+        QFETCH(QByteArray, properties);
+        QFETCH(QList<QPoint>, points);
+        QFETCH(QList<QColor>, colors);
+        const QImage image = renderShadowed(properties);
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            const QColor got = image.pixelColor(points[i]);
+            const QColor want = colors[i];
+            const bool close = qAbs(got.red() - want.red()) <= 1 && qAbs(got.green() - want.green()) <= 1
+                && qAbs(got.blue() - want.blue()) <= 1;
+            QVERIFY2(close, qPrintable(QStringLiteral("pixel %1,%2 is %3, not %4").arg(points[i].x()).arg(points[i].y())
+                                           .arg(got.name(), want.name())));
+        }
+    }
+
+    void shadowIsSoftAndOutside()
+    {
+        const QImage image = renderShadowed("shadow.size: 10; shadow.color: \"black\"; shadow.yOffset: 4");
+        const auto grey = [&image](int x, int y) { return qGray(image.pixel(x, y)); };
+        // Inside: untouched fill.
+        QCOMPARE(image.pixelColor(50, 78), QColor(255, 0, 0));
+        // Below the rectangle it darkens, fading smoothly with distance.
+        const int near = grey(50, 82), mid = grey(50, 86), far = grey(50, 92);
+        QVERIFY2(near < mid && mid < far, qPrintable(QStringLiteral("%1 %2 %3").arg(near).arg(mid).arg(far)));
+        QVERIFY(near < 200);
+        // The offset pushes it down: less above than below.
+        QVERIFY(grey(50, 17) > grey(50, 83));
+        // Nothing beyond its reach.
+        QCOMPARE(grey(50, 99), 255);
+        QCOMPARE(grey(5, 5), 255);
+    }
+
+private:
+    QImage renderShadowed(const QByteArray &properties)
+    {
+        QQuickWindow window;
+        window.resize(100, 100);
+        window.setColor(Qt::white);
+        QQmlComponent component(&m_engine);
+        component.setData("import QtQuick\nimport org.zorvan.tessaro as Tessaro\n"
+                          "Tessaro.ShadowedRectangle { x: 20; y: 20; width: 60; height: 60; color: \"red\"; "
+                          + properties + " }",
+                          QUrl());
+        std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem *>(component.create()));
+        if (!item) {
+            qWarning("%s", qPrintable(component.errorString()));
+            return QImage();
+        }
+        item->setParentItem(window.contentItem());
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return QImage();
+        QImage image = window.grabWindow();
+        if (qEnvironmentVariableIsSet("TESSARO_SAVE_RENDERS"))
+            image.save(qEnvironmentVariable("TESSARO_SAVE_RENDERS") + QStringLiteral("/shadowed-%1.png").arg(QString::fromLatin1(QTest::currentDataTag() ? QTest::currentDataTag() : QTest::currentTestFunction())));
+        return image;
+    }
+
+    QQmlEngine m_engine;
+};
+
+QTEST_MAIN(TestTessaro)
+#include "tst_tessaro_cpp.moc"
