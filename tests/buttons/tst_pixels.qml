@@ -4,6 +4,7 @@ import QtQuick.Templates as T
 import org.zorvan.desktop
 import org.zorvan.tessaro as Tessaro
 import org.zorvan.halvex.private as StylePrivate
+import "util.js" as Util
 
 // What the window shows is the native face: each control's grab equals what
 // StyleItem paints for that element at the same size and state, and differs
@@ -34,18 +35,21 @@ Item {
             mouseMove(root, root.width - 1, root.height - 1)
         }
 
-        function difference(a, b) {
-            let worst = 0
-            for (let y = 0; y < a.height; ++y) {
-                for (let x = 0; x < a.width; ++x) {
-                    worst = Math.max(worst,
-                                     Math.abs(a.red(x, y) - b.red(x, y)),
-                                     Math.abs(a.green(x, y) - b.green(x, y)),
-                                     Math.abs(a.blue(x, y) - b.blue(x, y)),
-                                     Math.abs(a.alpha(x, y) - b.alpha(x, y)))
-                }
-            }
-            return worst
+        // The grab helper crops the window by an item's own x and y, so
+        // nested items are compared as regions of one grab of the root.
+        function box(item) {
+            const r = item.mapToItem(root, 0, 0, item.width, item.height)
+            return { x: Math.round(r.x), y: Math.round(r.y), w: Math.round(r.width), h: Math.round(r.height) }
+        }
+
+        // Largest channel difference between what two items show.
+        function difference(first, second) {
+            const image = grabImage(root)
+            const a = box(first)
+            const b = box(second)
+            compare(a.w, b.w)
+            compare(a.h, b.h)
+            return Util.maxDifference(image, a.x, a.y, image, b.x, b.y, a.w, a.h)
         }
 
         // A StyleItem beside the control, handed the inputs the control's face
@@ -60,13 +64,11 @@ Item {
         }
 
         function compareFaces(control, item, what) {
-            waitForRendering(item)
-            const shown = grabImage(control)
-            const painted = grabImage(item)
-            compare(shown.width, painted.width)
-            compare(shown.height, painted.height)
-            const diff = difference(shown, painted)
-            verify(diff <= 2, what + ": the window shows the native face (difference " + diff + ")")
+            let diff = 256
+            tryVerify(() => {
+                diff = difference(control, item)
+                return diff <= 2
+            }, 2000, what + ": the window shows the native face")
         }
 
         function test_buttons_data() {
@@ -102,8 +104,7 @@ Item {
 
             // The comparison sees a change of state.
             item.on = !item.on
-            waitForRendering(item)
-            verify(difference(grabImage(control), grabImage(item)) > 2, "a checked face differs from an unchecked one")
+            tryVerify(() => difference(control, item) > 2, 2000, "a checked face differs from an unchecked one")
         }
 
         function test_indicators_data() {
@@ -122,28 +123,21 @@ Item {
                 x: 20, y: 120, width: mark.width, height: mark.height,
                 elementType: data.element, on: data.on, control: control
             })
-            waitForRendering(item)
-            const shown = grabImage(mark)
-            const painted = grabImage(item)
-            const diff = difference(shown, painted)
-            verify(diff <= 2, "the window shows the style's indicator (difference " + diff + ")")
+            tryVerify(() => difference(mark, item) <= 2, 2000, "the window shows the style's indicator")
             control.checked = !control.checked
-            waitForRendering(mark)
-            verify(difference(grabImage(mark), painted) > 2, "the mark follows the checked state")
+            tryVerify(() => difference(mark, item) > 2, 2000, "the mark follows the checked state")
         }
 
         // The switch mark and the toggles' labels are drawn from the theme.
         function test_switch() {
             const control = createTemporaryObject(switchComponent, root, { x: 20, y: 20, text: "Label" })
-            waitForRendering(control)
-            const off = grabImage(control.indicator)
-            let uniform = true
-            for (let y = 0; y < off.height && uniform; ++y)
-                for (let x = 0; x < off.width && uniform; ++x)
-                    uniform = Qt.colorEqual(off.pixel(x, y), off.pixel(0, 0))
-            verify(!uniform, "the switch mark is drawn")
+            const mark = box(control.indicator)
+            tryVerify(() => Util.nonUniformPixels(grabImage(root), mark.x, mark.y, mark.w, mark.h) > 0, 2000,
+                      "the switch mark is drawn")
+            const off = grabImage(root)
             control.checked = true
-            tryVerify(() => { waitForRendering(control); return difference(grabImage(control.indicator), off) > 2 }, 2000)
+            tryVerify(() => Util.maxDifference(grabImage(root), mark.x, mark.y, off, mark.x, mark.y, mark.w, mark.h) > 2,
+                      3000, "the mark follows the checked state")
         }
 
         function test_labelColour_data() {
@@ -160,14 +154,17 @@ Item {
                 x: 20, y: 20, text: "\u2588\u2588\u2588\u2588", "font.pixelSize": 20
             })
             const label = control.contentItem
-            waitForRendering(control)
-            const image = grabImage(label)
             const text = label.Tessaro.Theme.textColor
-            let found = false
-            for (let y = 0; y < image.height && !found; ++y)
-                for (let x = 0; x < image.width && !found; ++x)
-                    found = Qt.colorEqual(image.pixel(x, y), text)
-            verify(found, "text drawn in " + text)
+            const drawn = () => {
+                const image = grabImage(root)
+                const r = box(label)
+                for (let y = r.y; y < r.y + r.h; ++y)
+                    for (let x = r.x; x < r.x + r.w; ++x)
+                        if (Qt.colorEqual(image.pixel(x, y), text))
+                            return true
+                return false
+            }
+            tryVerify(drawn, 2000, "text drawn in " + text)
         }
     }
 }

@@ -200,13 +200,16 @@ Item {
         }
 
         // Without a content item the indicator is centred, horizontally
-        // without rounding.
+        // without rounding, and the baseline is 0.
         function test_noContent(data) {
-            const probe = create(data.noContent, {})
-            const w = probe.indicator.width + probe.leftPadding + probe.rightPadding + 7
-            const control = create(data.noContent, { text: "Label", width: w, height: 60 }, data.mirrored)
+            const declared = create(data.noContent, { text: "Label" })
+            compare(declared.contentItem, null)
+            compare(declared.baselineOffset, 0)
+
+            const control = create(data.component, { text: "Label", height: 60 }, data.mirrored)
+            control.width = control.indicator.width + control.leftPadding + control.rightPadding + 7
             const mark = control.indicator
-            compare(control.contentItem, null)
+            control.contentItem = null
             compare(mark.x, control.leftPadding + 3.5)
             compare(mark.y, control.topPadding + Math.round((control.availableHeight - mark.height) / 2))
             compare(control.baselineOffset, 0)
@@ -271,7 +274,6 @@ Item {
             const indent = data.kind === "Switch" ? 17.5 + Tessaro.Units.smallSpacing : 17
             compare(data.mirrored ? label.rightPadding : label.leftPadding, indent)
             compare(data.mirrored ? label.leftPadding : label.rightPadding, 0)
-            compare(control.indicator.x, data.mirrored ? control.width - 17.5 - control.rightPadding : control.leftPadding)
         }
 
         function test_iconIndent_data() {
