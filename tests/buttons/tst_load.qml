@@ -96,7 +96,6 @@ Item {
             if (control.enabled && "pressed" in control) {
                 mouseMove(control, control.width / 2, control.height / 2)
                 mousePress(control)
-                waitForRendering(control)
                 mouseRelease(control)
             }
             mouseMove(root, root.width - 1, root.height - 1)
