@@ -15,6 +15,8 @@
 #include <QtQuick/qsgimagenode.h>
 #include <QtQuick/qsgtexture.h>
 
+#include <algorithm>
+
 namespace {
 
 // The desktop decides the icon theme. Only when it names none (bare
@@ -171,8 +173,16 @@ QImage Icon::render(const QSize &pixelSize) const
             url = m_source.toUrl();
         } else {
             name = m_source.toString();
-            // A name has no slashes or scheme; anything else is a path or URL.
-            if (name.contains(u'/') || name.contains(u':'))
+            // A theme icon name has no slash, no scheme and no image file
+            // suffix; anything else is a path or URL.
+            static const QStringList suffixes = {QStringLiteral(".png"), QStringLiteral(".svg"), QStringLiteral(".svgz"),
+                                                 QStringLiteral(".jpg"), QStringLiteral(".jpeg"), QStringLiteral(".xpm"),
+                                                 QStringLiteral(".bmp"), QStringLiteral(".gif"), QStringLiteral(".webp"),
+                                                 QStringLiteral(".ico")};
+            const bool file = std::any_of(suffixes.begin(), suffixes.end(), [&name](const QString &suffix) {
+                return name.endsWith(suffix, Qt::CaseInsensitive);
+            });
+            if (file || name.contains(u'/') || name.contains(u':'))
                 url = QUrl(name);
         }
         if (!url.isEmpty()) {

@@ -45,7 +45,9 @@ public:
 
     void remove(MnemonicAttached *attached)
     {
-        m_members.removeAll(attached);
+        m_members.removeIf([attached](const QPointer<MnemonicAttached> &member) {
+            return !member || member == attached;
+        });
         schedule();
     }
 
@@ -68,7 +70,7 @@ public:
         m_pending = false;
         QList<MnemonicAttached *> order;
         for (MnemonicAttached *attached : std::as_const(m_members)) {
-            if (attached->m_enabled && !attached->m_parsed.text.trimmed().isEmpty())
+            if (attached && attached->m_enabled && !attached->m_parsed.text.trimmed().isEmpty())
                 order.append(attached);
         }
         std::stable_sort(order.begin(), order.end(), [](MnemonicAttached *a, MnemonicAttached *b) {
@@ -109,9 +111,12 @@ public:
                 chosen.insert(attached, pick);
             }
         }
-        const QList<MnemonicAttached *> members = m_members;
-        for (MnemonicAttached *attached : members)
-            attached->setOutputs(chosen.value(attached, -1), m_active);
+        // A change signal may end any of them: hold them weakly.
+        const QList<QPointer<MnemonicAttached>> members = m_members;
+        for (const auto &attached : members) {
+            if (attached)
+                attached->setOutputs(chosen.value(attached, -1), m_active);
+        }
     }
 
     bool active() const { return m_active; }
@@ -160,12 +165,14 @@ private:
         if (active == m_active)
             return;
         m_active = active;
-        const QList<MnemonicAttached *> members = m_members;
-        for (MnemonicAttached *attached : members)
-            attached->setOutputs(attached->m_pos, active);
+        const QList<QPointer<MnemonicAttached>> members = m_members;
+        for (const auto &attached : members) {
+            if (attached)
+                attached->setOutputs(attached->m_pos, active);
+        }
     }
 
-    QList<MnemonicAttached *> m_members;
+    QList<QPointer<MnemonicAttached>> m_members;
     bool m_pending = false;
     bool m_active = false;
 };

@@ -159,6 +159,22 @@ private slots:
         QCOMPARE(image.pixelColor(40, 40), QColor(Qt::white));
     }
 
+    void relativeImage()
+    {
+        // A relative file name is found beside the document that names it.
+        QQuickWindow window;
+        window.resize(64, 64);
+        window.setColor(Qt::white);
+        QQmlComponent component(&m_engine, QUrl::fromLocalFile(QStringLiteral(TESSARO_TEST_DATA "/RelativeIcon.qml")));
+        std::unique_ptr<QQuickItem> icon(qobject_cast<QQuickItem *>(component.create()));
+        QVERIFY2(icon, qPrintable(component.errorString()));
+        QVERIFY(icon->property("valid").toBool());
+        icon->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.grabWindow().pixelColor(16, 16), QColor(0, 128, 255));
+    }
+
     void themeIconAndNothing()
     {
         QQuickWindow window;

@@ -1,0 +1,20 @@
+// Sizes of native elements that our own items must match.
+#pragma once
+
+#include <QtCore/qobject.h>
+#include <QtCore/qsize.h>
+#include <QtQml/qqml.h>
+
+class NativeStyleMetrics : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit NativeStyleMetrics(QObject *parent = nullptr);
+
+    // The size of the application style's slider handle on a slider of the
+    // given orientation and size (without a widget style: a plain fallback).
+    Q_INVOKABLE QSizeF sliderHandleSize(bool horizontal, qreal width, qreal height) const;
+};

@@ -1,0 +1,61 @@
+// ItemBranchIndicators: the ancestor branch lines of one tree row, painted
+// with the style's branch primitive, one column per ancestor level.
+#pragma once
+
+#include <QtCore/qabstractitemmodel.h>
+#include <QtCore/qpointer.h>
+#include <QtGui/qimage.h>
+#include <QtQml/qqmlengine.h>
+#include <QtQuick/qquickitem.h>
+
+class ItemBranchIndicators : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QModelIndex modelIndex READ modelIndex WRITE setModelIndex NOTIFY modelIndexChanged FINAL)
+    Q_PROPERTY(QModelIndex rootIndex READ rootIndex WRITE setRootIndex NOTIFY rootIndexChanged FINAL)
+    Q_PROPERTY(bool selected READ selected WRITE setSelected NOTIFY selectedChanged FINAL)
+
+public:
+    explicit ItemBranchIndicators(QQuickItem *parent = nullptr);
+
+    QModelIndex modelIndex() const { return m_index; }
+    void setModelIndex(const QModelIndex &index);
+    QModelIndex rootIndex() const { return m_root; }
+    void setRootIndex(const QModelIndex &index);
+    bool selected() const { return m_selected; }
+    void setSelected(bool selected);
+
+    // One flag per ancestor level, outermost first: whether a line runs
+    // through that column (the ancestor has a later sibling).
+    QList<bool> levels() const;
+    int paintCount() const { return m_paintCount; }
+    QImage paintedImage() const { return m_image; }
+
+Q_SIGNALS:
+    void modelIndexChanged();
+    void rootIndexChanged();
+    void selectedChanged();
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
+    void updatePolish() override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
+
+private:
+    void modelChanged();
+    void markDirty();
+    void watchModel(const QAbstractItemModel *model);
+
+    QPersistentModelIndex m_index;
+    QPersistentModelIndex m_root;
+    bool m_selected = false;
+    QPointer<const QAbstractItemModel> m_model;
+    QList<QMetaObject::Connection> m_modelConnections;
+    QList<bool> m_levels;
+    QImage m_image;
+    bool m_dirty = true;
+    bool m_textureDirty = false;
+    int m_paintCount = 0;
+};

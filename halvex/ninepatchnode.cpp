@@ -1,0 +1,61 @@
+#include "ninepatchnode.h"
+
+#include <QtQuick/qsgtexture.h>
+
+NinePatchNode::NinePatchNode()
+    : m_geometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 16, 54, QSGGeometry::UnsignedShortType)
+{
+    m_geometry.setDrawingMode(QSGGeometry::DrawTriangles);
+    quint16 *idx = m_geometry.indexDataAsUShort();
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const quint16 tl = quint16(row * 4 + col);
+            const quint16 tr = quint16(tl + 1);
+            const quint16 bl = quint16(tl + 4);
+            const quint16 br = quint16(bl + 1);
+            *idx++ = tl; *idx++ = bl; *idx++ = tr;
+            *idx++ = tr; *idx++ = bl; *idx++ = br;
+        }
+    }
+    setGeometry(&m_geometry);
+    setMaterial(&m_material);
+    m_material.setFiltering(QSGTexture::Nearest);
+}
+
+NinePatchNode::~NinePatchNode()
+{
+    delete m_texture;
+}
+
+void NinePatchNode::setTexture(QSGTexture *texture)
+{
+    if (texture == m_texture)
+        return;
+    delete m_texture;
+    m_texture = texture;
+    m_material.setTexture(texture);
+    markDirty(DirtyMaterial);
+}
+
+void NinePatchNode::update(const QRectF &target, const QMargins &margins, qreal dpr)
+{
+    if (!m_texture)
+        return;
+    const QSize ts = m_texture->textureSize();
+    const qreal iw = qMax(1, ts.width());
+    const qreal ih = qMax(1, ts.height());
+    const QRectF sub = m_texture->normalizedTextureSubRect();
+    const qreal xs[4] = {target.left(), target.left() + margins.left(), target.right() - margins.right(), target.right()};
+    const qreal ys[4] = {target.top(), target.top() + margins.top(), target.bottom() - margins.bottom(), target.bottom()};
+    const qreal us[4] = {0, margins.left() * dpr / iw, 1 - margins.right() * dpr / iw, 1};
+    const qreal vs[4] = {0, margins.top() * dpr / ih, 1 - margins.bottom() * dpr / ih, 1};
+    QSGGeometry::TexturedPoint2D *v = m_geometry.vertexDataAsTexturedPoint2D();
+    for (int row = 0; row < 4; ++row) {
+        for (int col = 0; col < 4; ++col) {
+            v->set(float(xs[col]), float(ys[row]),
+                   float(sub.x() + us[col] * sub.width()), float(sub.y() + vs[row] * sub.height()));
+            ++v;
+        }
+    }
+    markDirty(DirtyGeometry);
+}

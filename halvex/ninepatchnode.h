@@ -1,0 +1,26 @@
+// A textured node that stretches the centre of an image and keeps its
+// borders at their painted size (a nine-patch).
+#pragma once
+
+#include <QtCore/qmargins.h>
+#include <QtQuick/qsggeometry.h>
+#include <QtQuick/qsgnode.h>
+#include <QtQuick/qsgtexturematerial.h>
+
+class NinePatchNode : public QSGGeometryNode
+{
+public:
+    NinePatchNode();
+    ~NinePatchNode() override;
+
+    // Takes ownership of the texture.
+    void setTexture(QSGTexture *texture);
+    // target: the item rectangle; margins: border widths in logical pixels
+    // of an image whose device pixel ratio is dpr.
+    void update(const QRectF &target, const QMargins &margins, qreal dpr);
+
+private:
+    QSGGeometry m_geometry;
+    QSGTextureMaterial m_material;
+    QSGTexture *m_texture = nullptr;
+};

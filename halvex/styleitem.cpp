@@ -1,0 +1,810 @@
+#include "styleitem.h"
+
+#include "intrule.h"
+#include "ninepatchnode.h"
+#include "styleelements.h"
+#include "stylewatcher.h"
+
+#include <QtCore/qcache.h>
+#include <QtCore/qcoreapplication.h>
+#include <QtCore/qloggingcategory.h>
+#include <QtGui/qfontmetrics.h>
+#include <QtGui/qguiapplication.h>
+#include <QtGui/qpainter.h>
+#include <QtQml/qqmlcontext.h>
+#include <QtQml/qqmlproperty.h>
+#include <QtQuick/qquickwindow.h>
+#include <QtQuick/qsgimagenode.h>
+#include <QtQuick/qsgrendererinterface.h>
+#include <QtQuick/private/qquickitem_p.h>
+#include <QtQuick/private/qquickpalette_p.h>
+#include <QtWidgets/qapplication.h>
+#include <QtWidgets/qstyle.h>
+#include <QtWidgets/qstyleoption.h>
+#include <QtWidgets/qtabbar.h>
+
+using namespace halvex;
+
+// --- the watcher --------------------------------------------------------------------
+
+namespace {
+void clearCaches();
+}
+
+StyleWatcher::StyleWatcher()
+{
+    setAttribute(Qt::WA_DontShowOnScreen);
+    setObjectName(QStringLiteral("halvex_style_watcher"));
+    // The application object hears of palette and font changes even when no
+    // widget does.
+    QCoreApplication::instance()->installEventFilter(this);
+    // Cached geometry and images belong to one style, palette and font.
+    connect(this, &StyleWatcher::styleChanged, this, [] { clearCaches(); });
+    connect(this, &StyleWatcher::paletteChanged, this, [] { clearCaches(); });
+    connect(this, &StyleWatcher::fontChanged, this, [] { clearCaches(); });
+}
+
+bool StyleWatcher::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == QCoreApplication::instance()) {
+        if (e->type() == QEvent::ApplicationPaletteChange)
+            Q_EMIT paletteChanged();
+        else if (e->type() == QEvent::ApplicationFontChange)
+            Q_EMIT fontChanged();
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+StyleWatcher *StyleWatcher::instance()
+{
+    static QPointer<StyleWatcher> watcher;
+    static bool made = false;
+    if (!made && qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        made = true;
+        watcher = new StyleWatcher;
+        qAddPostRoutine([] { delete watcher.data(); });
+    }
+    return watcher;
+}
+
+bool StyleWatcher::event(QEvent *e)
+{
+    if (e->type() == QEvent::StyleChange)
+        Q_EMIT styleChanged();
+    return QWidget::event(e);
+}
+
+namespace {
+
+// The target of a style's own animation (the busy progress bar).  The
+// animation is a child of its target, so deleting the target stops it.
+class AnimationTarget : public QObject
+{
+public:
+    explicit AnimationTarget(std::function<void()> tick) : m_tick(std::move(tick)) { }
+    bool event(QEvent *e) override
+    {
+        if (e->type() == QEvent::StyleAnimationUpdate) {
+            e->accept();
+            m_tick();
+            return true;
+        }
+        return QObject::event(e);
+    }
+
+private:
+    std::function<void()> m_tick;
+};
+
+struct Geometry
+{
+    QSize implicitSize = QSize(0, 0);
+    QMargins padding;
+};
+
+// Geometry shared by all items of the same element and inputs, and the
+// small images of nine-patch elements; both emptied when the style, the
+// palette or the fonts change.
+QHash<QByteArray, Geometry> &geometryCache()
+{
+    static QHash<QByteArray, Geometry> cache;
+    return cache;
+}
+
+QCache<QByteArray, QImage> &ninePatchCache()
+{
+    static QCache<QByteArray, QImage> cache(256);
+    return cache;
+}
+
+// Counts style changes, so that a new style at the address of a deleted one
+// never meets the old one's cached geometry.
+quint64 &styleGeneration()
+{
+    static quint64 generation = 0;
+    return generation;
+}
+
+void clearCaches()
+{
+    ++styleGeneration();
+    geometryCache().clear();
+    ninePatchCache().clear();
+}
+
+// The style in use; a change of the application's style object that no
+// event announced still empties the caches.
+QStyle *currentStyle()
+{
+    static QPointer<QStyle> last;
+    QStyle *s = StyleItem::widgetStyle();
+    if (s != last) {
+        if (last || s)
+            clearCaches();
+        last = s;
+    }
+    return s;
+}
+
+void appendVariant(QByteArray &key, const QVariant &v)
+{
+    if (v.metaType() == QMetaType::fromType<QUrl>())
+        key += v.toUrl().toString().toUtf8();
+    else if (v.metaType() == QMetaType::fromType<QColor>())
+        key += v.value<QColor>().name(QColor::HexArgb).toUtf8();
+    else if (v.canConvert<QString>())
+        key += v.toString().toUtf8();
+    key += '\x1f';
+}
+
+} // namespace
+
+// --- StyleItem ----------------------------------------------------------------------
+
+StyleItem::StyleItem(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+    setFlag(ItemHasContents, true);
+    m_font = QGuiApplication::font();
+    if (QStyle *s = widgetStyle())
+        m_styleName = s->name();
+    if (StyleWatcher *w = StyleWatcher::instance()) {
+        connect(w, &StyleWatcher::styleChanged, this, &StyleItem::onStyleChanged);
+        connect(w, &StyleWatcher::paletteChanged, this, &StyleItem::onPaletteChanged);
+        connect(w, &StyleWatcher::fontChanged, this, &StyleItem::onAppFontChanged);
+    }
+    connect(this, &QQuickItem::enabledChanged, this, &StyleItem::markImageDirty);
+    connect(this, &QQuickItem::paletteChanged, this, [this] {
+        if (!m_control)
+            markImageDirty();
+    });
+}
+
+StyleItem::~StyleItem()
+{
+    delete m_animationTarget;
+}
+
+QStyle *StyleItem::widgetStyle()
+{
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return QApplication::style();
+    static bool warned = false;
+    if (!warned) {
+        warned = true;
+        qWarning("StyleItem: the widget look needs a QApplication; nothing is painted under a plain QGuiApplication");
+    }
+    return nullptr;
+}
+
+StyleContext StyleItem::context() const
+{
+    StyleContext c;
+    c.item = this;
+    c.style = currentStyle();
+    c.font = m_font;
+    c.enabled = isEnabled();
+    QQuickItem *source = m_control ? m_control.data() : const_cast<StyleItem *>(this);
+    QQuickItemPrivate *d = QQuickItemPrivate::get(source);
+    c.palette = d->providesPalette() ? d->palette()->toQPalette() : QGuiApplication::palette();
+    if (window())
+        c.windowActive = !window()->isVisible() || window()->isActive();
+    if (!c.enabled)
+        c.palette.setCurrentColorGroup(QPalette::Disabled);
+    else if (!c.windowActive)
+        c.palette.setCurrentColorGroup(QPalette::Inactive);
+    else
+        c.palette.setCurrentColorGroup(QPalette::Active);
+    bool mirrored = QQuickItemPrivate::get(const_cast<StyleItem *>(this))->isMirrored();
+    if (m_control) {
+        const QVariant m = m_control->property("mirrored");
+        if (m.isValid())
+            mirrored = m.toBool();
+    }
+    c.direction = mirrored ? Qt::RightToLeft : Qt::LeftToRight;
+    c.styleObject = m_animationTarget;
+
+    // The mnemonic underline shows only while the control's mnemonic is active.
+    c.text = m_text;
+    if (m_text.contains(QLatin1Char('&'))) {
+        bool active = false;
+        if (m_control) {
+            QQmlContext *ctx = qmlContext(this);
+            if (!ctx)
+                ctx = qmlContext(m_control.data());
+            if (ctx) {
+                QQmlProperty p(m_control.data(), QStringLiteral("Tessaro.MnemonicData.active"), ctx);
+                if (p.isValid())
+                    active = p.read().toBool();
+            }
+        }
+        if (!active)
+            c.text = stripMnemonic(m_text);
+    }
+    return c;
+}
+
+// --- inputs ----------------------------------------------------------------------
+
+#define HALVEX_SETTER(Type, name, member, signal, geometry)                  \
+    void StyleItem::name(Type v)                                             \
+    {                                                                        \
+        if (member == v)                                                     \
+            return;                                                          \
+        member = v;                                                          \
+        if (geometry)                                                        \
+            markGeometryDirty();                                             \
+        markImageDirty();                                                    \
+        Q_EMIT signal();                                                     \
+    }
+
+HALVEX_SETTER(bool, setHover, m_hover, hoverChanged, false)
+HALVEX_SETTER(bool, setHasFocus, m_hasFocus, hasFocusChanged, false)
+HALVEX_SETTER(bool, setSunken, m_sunken, sunkenChanged, false)
+HALVEX_SETTER(bool, setRaised, m_raised, raisedChanged, false)
+HALVEX_SETTER(bool, setOn, m_on, onChanged, false)
+HALVEX_SETTER(bool, setFlat, m_flat, flatChanged, true)
+HALVEX_SETTER(bool, setSelected, m_selected, selectedChanged, false)
+HALVEX_SETTER(bool, setHorizontal, m_horizontal, horizontalChanged, true)
+HALVEX_SETTER(int, setMinimum, m_minimum, minimumChanged, false)
+HALVEX_SETTER(int, setMaximum, m_maximum, maximumChanged, false)
+HALVEX_SETTER(int, setValue, m_value, valueChanged, false)
+HALVEX_SETTER(int, setStep, m_step, stepChanged, false)
+HALVEX_SETTER(int, setContentWidth, m_contentWidth, contentWidthChanged, true)
+HALVEX_SETTER(int, setContentHeight, m_contentHeight, contentHeightChanged, true)
+HALVEX_SETTER(const QString &, setText, m_text, textChanged, true)
+HALVEX_SETTER(const QString &, setActiveControl, m_activeControl, activeControlChanged, true)
+HALVEX_SETTER(const QVariantMap &, setProperties, m_properties, propertiesChanged, true)
+HALVEX_SETTER(qreal, setPaintMargins, m_paintMargins, paintMarginsChanged, false)
+
+#undef HALVEX_SETTER
+
+void StyleItem::setElementType(const QString &type)
+{
+    if (m_elementType == type)
+        return;
+    m_elementType = type;
+    m_element = StyleElement::forType(type);
+    markGeometryDirty();
+    markImageDirty();
+    updateAnimation();
+    Q_EMIT elementTypeChanged();
+}
+
+void StyleItem::setControl(QQuickItem *control)
+{
+    if (m_control == control)
+        return;
+    if (m_control) {
+        disconnect(m_controlDestroyed);
+        disconnect(m_controlPalette);
+        disconnect(m_controlMirror);
+    }
+    m_control = control;
+    if (control) {
+        m_controlDestroyed = connect(control, &QObject::destroyed, this, &StyleItem::controlDestroyed);
+        m_controlPalette = connect(control, &QQuickItem::paletteChanged, this, &StyleItem::markImageDirty);
+        const int idx = control->metaObject()->indexOfSignal("mirroredChanged()");
+        if (idx >= 0) {
+            m_controlMirror = connect(control, control->metaObject()->method(idx), this,
+                                      metaObject()->method(metaObject()->indexOfMethod("updateItem()")));
+        }
+    }
+    markImageDirty();
+    Q_EMIT controlChanged();
+}
+
+void StyleItem::controlDestroyed()
+{
+    m_control = nullptr;
+    disconnect(m_controlPalette);
+    disconnect(m_controlMirror);
+    markImageDirty();
+    Q_EMIT controlChanged();
+}
+
+void StyleItem::setFont(const QFont &font)
+{
+    m_fontSet = true;
+    if (m_font == font && m_font.resolveMask() == font.resolveMask())
+        return;
+    m_font = font;
+    markGeometryDirty();
+    markImageDirty();
+    Q_EMIT fontChanged();
+}
+
+void StyleItem::resetFont()
+{
+    m_fontSet = false;
+    const QFont f = QGuiApplication::font();
+    if (m_font == f)
+        return;
+    m_font = f;
+    markGeometryDirty();
+    markImageDirty();
+    Q_EMIT fontChanged();
+}
+
+// --- outputs ----------------------------------------------------------------------
+
+int StyleItem::topPadding() const
+{
+    const_cast<StyleItem *>(this)->updateGeometry();
+    return m_padding.top();
+}
+
+int StyleItem::leftPadding() const
+{
+    const_cast<StyleItem *>(this)->updateGeometry();
+    return m_padding.left();
+}
+
+int StyleItem::rightPadding() const
+{
+    const_cast<StyleItem *>(this)->updateGeometry();
+    return m_padding.right();
+}
+
+int StyleItem::bottomPadding() const
+{
+    const_cast<StyleItem *>(this)->updateGeometry();
+    return m_padding.bottom();
+}
+
+QString StyleItem::styleName() const
+{
+    return m_styleName;
+}
+
+QRect StyleItem::paintRect() const
+{
+    // Asked for during creation, before the geometry is first computed.
+    if (m_geometryDirty)
+        const_cast<StyleItem *>(this)->updateGeometry();
+    QSize size;
+    if (width() > 0 && height() > 0)
+        size = QSize(qCeil(width()), qCeil(height()));
+    else
+        size = QSize(qCeil(implicitWidth()), qCeil(implicitHeight()));
+    const int m = qMax(0, toInt32(m_paintMargins));
+    return QRect(QPoint(0, 0), size).adjusted(m, m, -m, -m);
+}
+
+int StyleItem::pixelMetric(const QString &name) const
+{
+    QStyle::PixelMetric pm;
+    if (!pixelMetricForName(name, &pm))
+        return 0;
+    QStyle *style = widgetStyle();
+    if (!style)
+        return 0;
+    if (pm == QStyle::PM_TabBarTabOverlap) {
+        QStyleOptionTab o;
+        const StyleContext c = context();
+        o.palette = c.palette;
+        o.fontMetrics = QFontMetrics(c.font);
+        o.direction = c.direction;
+        o.shape = m_properties.value(QStringLiteral("orientation")).toString() == QLatin1String("Bottom")
+                ? QTabBar::RoundedSouth : QTabBar::RoundedNorth;
+        return style->pixelMetric(pm, &o, nullptr);
+    }
+    return style->pixelMetric(pm, nullptr, nullptr);
+}
+
+bool StyleItem::styleHint(const QString &name) const
+{
+    QStyle::StyleHint sh;
+    if (!styleHintForName(name, &sh))
+        return false;
+    QStyle *style = widgetStyle();
+    if (!style)
+        return false;
+    return style->styleHint(sh, nullptr, nullptr) != 0;
+}
+
+QRectF StyleItem::subControlRect(const QString &name) const
+{
+    if (!m_element)
+        return {};
+    const StyleContext c = context();
+    if (!c.style)
+        return {};
+    const QRect r = paintRect();
+    if (r.isEmpty())
+        return {};
+    return m_element->subControlRect(c, name, r);
+}
+
+QRectF StyleItem::computeBoundingRect(const QList<QRectF> &rects) const
+{
+    QRectF out;
+    for (const QRectF &r : rects)
+        out = out.united(r);
+    return out;
+}
+
+qreal StyleItem::textHeight(const QString &text) const
+{
+    const QFontMetricsF fm(m_font);
+    if (text.isEmpty())
+        return fm.height();
+    return fm.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::TextShowMnemonic, text).height();
+}
+
+QString StyleItem::hitTest(double x, double y) const
+{
+    if (!m_element)
+        return QStringLiteral("none");
+    const StyleContext c = context();
+    if (!c.style)
+        return QStringLiteral("none");
+    const QRect r = paintRect();
+    if (r.isEmpty())
+        return QStringLiteral("none");
+    return m_element->hitTest(c, QPoint(toInt32(x), toInt32(y)), r);
+}
+
+void StyleItem::updateItem()
+{
+    markImageDirty();
+    if (isComponentComplete() && window() && isVisible())
+        updatePolish();
+}
+
+QImage StyleItem::renderToImage(const QSize &size, qreal dpr) const
+{
+    if (!m_element || size.isEmpty())
+        return {};
+    const StyleContext c = context();
+    if (!c.style)
+        return {};
+    QImage img(size * dpr, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(dpr);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    m_element->initPainter(&p, c);
+    m_element->paint(&p, c, QRect(QPoint(0, 0), size));
+    return img;
+}
+
+// --- geometry and painting -----------------------------------------------------------
+
+void StyleItem::markGeometryDirty()
+{
+    m_geometryDirty = true;
+    if (isComponentComplete())
+        updateGeometry();
+}
+
+void StyleItem::markImageDirty()
+{
+    m_imageDirty = true;
+    if (isComponentComplete())
+        polish();
+}
+
+void StyleItem::updateGeometry()
+{
+    if (!m_geometryDirty)
+        return;
+    m_geometryDirty = false;
+    Geometry g;
+    StyleContext c;
+    if (m_element) {
+        c = context();
+        if (c.style) {
+            QByteArray key;
+            key.reserve(128);
+            key += m_elementType.toUtf8();
+            key += '\x1e';
+            key += c.text.toUtf8();
+            key += '\x1e';
+            key += c.font.key().toUtf8();
+            key += '\x1e';
+            key += QByteArray::number(styleGeneration());
+            key += m_flat ? 'f' : '-';
+            key += m_horizontal ? 'h' : '-';
+            key += '\x1e';
+            key += QByteArray::number(m_contentWidth) + ',' + QByteArray::number(m_contentHeight);
+            key += '\x1e';
+            key += m_activeControl.toUtf8();
+            key += '\x1e';
+            for (auto it = m_properties.cbegin(); it != m_properties.cend(); ++it) {
+                key += it.key().toUtf8();
+                key += '=';
+                appendVariant(key, it.value());
+            }
+            auto &cache = geometryCache();
+            const auto it = cache.constFind(key);
+            if (it != cache.constEnd()) {
+                g = it.value();
+            } else {
+                g.implicitSize = m_element->implicitSize(c).expandedTo(QSize(0, 0));
+                g.padding = m_element->padding(c);
+                if (cache.size() > 4096)
+                    cache.clear();
+                cache.insert(key, g);
+            }
+        }
+    }
+    const bool paddingChange = g.padding != m_padding;
+    m_padding = g.padding;
+    setImplicitSize(g.implicitSize.width(), g.implicitSize.height());
+    if (m_element && c.style) {
+        const QRect r = paintRect();
+        setBaselineOffset(r.isEmpty() ? 0 : m_element->baselineOffset(c, r));
+    } else {
+        setBaselineOffset(0);
+    }
+    if (paddingChange)
+        Q_EMIT paddingChanged();
+}
+
+void StyleItem::updateAnimation()
+{
+    bool wanted = false;
+    // Any visible progress bar: the style may animate it and needs a live target.
+    if (m_element && isVisible() && window() && m_elementType == QLatin1String("progressbar"))
+        wanted = true;
+    if (wanted && !m_animationTarget) {
+        m_animationTarget = new AnimationTarget([this] {
+            if (isVisible())
+                markImageDirty();
+        });
+    } else if (!wanted && m_animationTarget) {
+        delete m_animationTarget;
+        m_animationTarget = nullptr;
+    }
+}
+
+void StyleItem::updatePolish()
+{
+    if (m_geometryDirty)
+        updateGeometry();
+    if (!m_imageDirty || !isVisible() || !window())
+        return;
+    m_imageDirty = false;
+    const QSizeF itemSize = size();
+    if (itemSize.width() <= 0 || itemSize.height() <= 0 || !m_element) {
+        if (!m_image.isNull()) {
+            m_image = QImage();
+            m_textureDirty = true;
+            update();
+        }
+        return;
+    }
+    const StyleContext c = context();
+    if (!c.style) {
+        m_image = QImage();
+        m_textureDirty = true;
+        update();
+        return;
+    }
+    const qreal dpr = window()->effectiveDevicePixelRatio();
+    const QRect full(QPoint(0, 0), QSize(qCeil(itemSize.width()), qCeil(itemSize.height())));
+    const int margin = qMax(0, toInt32(m_paintMargins));
+    const QRect r = full.adjusted(margin, margin, -margin, -margin);
+    if (r.isEmpty()) {
+        m_image = QImage();
+        m_textureDirty = true;
+        update();
+        return;
+    }
+
+    // The software scene graph draws no custom geometry: paint whole there.
+    const bool software = QQuickWindow::sceneGraphBackend() == QLatin1String("software")
+            || QQuickWindow::graphicsApi() == QSGRendererInterface::Software
+            || (window()->rendererInterface()
+                && window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software);
+    const QMargins np = margin == 0 && !software ? m_element->ninePatchMargins(c) : QMargins();
+    const QSize smallSize(np.left() + np.right() + 2, np.top() + np.bottom() + 2);
+    if (!np.isNull() && r.width() >= smallSize.width() && r.height() >= smallSize.height()) {
+        // Painted once at a small size and stretched: resizing repaints nothing,
+        // and items in the same state share the image.
+        QByteArray key = m_elementType.toUtf8();
+        key += '|';
+        key += QByteArray::number(styleGeneration()) + '|' + QByteArray::number(dpr) + '|';
+        key += QByteArray::number(c.palette.cacheKey()) + '|' + QByteArray::number(int(c.palette.currentColorGroup())) + '|';
+        key += QByteArray::number(int(c.direction)) + (c.enabled ? 'e' : '-') + (c.windowActive ? 'a' : '-');
+        key += m_hover ? 'h' : '-';
+        key += m_hasFocus ? 'f' : '-';
+        key += m_sunken ? 's' : '-';
+        key += m_raised ? 'r' : '-';
+        key += m_on ? 'o' : '-';
+        key += m_selected ? 'x' : '-';
+        key += m_horizontal ? 'z' : '-';
+        key += m_flat ? 'l' : '-';
+        key += '|';
+        for (auto it = m_properties.cbegin(); it != m_properties.cend(); ++it) {
+            key += it.key().toUtf8();
+            key += '=';
+            appendVariant(key, it.value());
+        }
+        if (QImage *cached = ninePatchCache().object(key)) {
+            m_image = *cached;
+        } else {
+            QImage img(smallSize * dpr, QImage::Format_ARGB32_Premultiplied);
+            img.setDevicePixelRatio(dpr);
+            img.fill(Qt::transparent);
+            {
+                QPainter p(&img);
+                m_element->initPainter(&p, c);
+                m_element->paint(&p, c, QRect(QPoint(0, 0), smallSize));
+            }
+            ++m_paintCount;
+            m_image = img;
+            ninePatchCache().insert(key, new QImage(img));
+        }
+        m_ninePatch = true;
+        m_ninePatchMargins = np;
+    } else {
+        QImage img(full.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        img.setDevicePixelRatio(dpr);
+        img.fill(Qt::transparent);
+        {
+            QPainter p(&img);
+            m_element->initPainter(&p, c);
+            m_element->paint(&p, c, r);
+        }
+        ++m_paintCount;
+        m_image = img;
+        m_ninePatch = false;
+    }
+    m_textureDirty = true;
+    update();
+}
+
+QSGNode *StyleItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
+{
+    if (m_image.isNull() || width() <= 0 || height() <= 0 || !window()) {
+        delete oldNode;
+        return nullptr;
+    }
+    const QRectF target(0, 0, qCeil(width()), qCeil(height()));
+    if (m_ninePatch) {
+        auto *node = dynamic_cast<NinePatchNode *>(oldNode);
+        if (!node) {
+            delete oldNode;
+            node = new NinePatchNode;
+            m_textureDirty = true;
+        }
+        if (m_textureDirty) {
+            node->setTexture(window()->createTextureFromImage(m_image));
+            m_textureDirty = false;
+        }
+        node->update(target, m_ninePatchMargins, m_image.devicePixelRatio());
+        return node;
+    }
+    auto *node = dynamic_cast<QSGImageNode *>(oldNode);
+    if (!node) {
+        delete oldNode;
+        node = window()->createImageNode();
+        node->setOwnsTexture(true);
+        node->setFiltering(QSGTexture::Nearest);
+        m_textureDirty = true;
+    }
+    if (m_textureDirty) {
+        node->setTexture(window()->createTextureFromImage(m_image));
+        m_textureDirty = false;
+    }
+    const QSizeF imageSize = QSizeF(m_image.size()) / m_image.devicePixelRatio();
+    node->setRect(QRectF(QPointF(0, 0), imageSize));
+    node->setSourceRect(QRectF(QPointF(0, 0), QSizeF(m_image.size())));
+    return node;
+}
+
+void StyleItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() == oldGeometry.size())
+        return;
+    if (m_element && isComponentComplete()) {
+        const StyleContext c = context();
+        if (c.style) {
+            const QRect r = paintRect();
+            setBaselineOffset(r.isEmpty() ? 0 : m_element->baselineOffset(c, r));
+        }
+    }
+    // A nine-patch image still fits the new size: only the node is updated.
+    if (m_ninePatch && !m_image.isNull() && !m_imageDirty) {
+        const QSize smallSize(m_ninePatchMargins.left() + m_ninePatchMargins.right() + 2,
+                              m_ninePatchMargins.top() + m_ninePatchMargins.bottom() + 2);
+        if (newGeometry.width() >= smallSize.width() && newGeometry.height() >= smallSize.height()) {
+            update();
+            return;
+        }
+    }
+    markImageDirty();
+}
+
+void StyleItem::itemChange(ItemChange change, const ItemChangeData &data)
+{
+    QQuickItem::itemChange(change, data);
+    switch (change) {
+    case ItemVisibleHasChanged:
+        updateAnimation();
+        if (data.boolValue && m_imageDirty)
+            polish();
+        break;
+    case ItemSceneChange:
+        if (data.window) {
+            connect(data.window, &QQuickWindow::activeChanged, this, &StyleItem::markImageDirty, Qt::UniqueConnection);
+        }
+        m_imageDirty = true;
+        updateAnimation();
+        if (data.window)
+            polish();
+        break;
+    case ItemDevicePixelRatioHasChanged:
+        markImageDirty();
+        break;
+    default:
+        break;
+    }
+}
+
+void StyleItem::componentComplete()
+{
+    QQuickItem::componentComplete();
+    updateGeometry();
+    updateAnimation();
+    markImageDirty();
+}
+
+bool StyleItem::event(QEvent *e)
+{
+    if (e->type() == QEvent::LayoutDirectionChange)
+        markImageDirty();
+    return QQuickItem::event(e);
+}
+
+void StyleItem::onStyleChanged()
+{
+    QStyle *s = currentStyle();
+    const QString name = s ? s->name() : QString();
+    markGeometryDirty();
+    markImageDirty();
+    if (name != m_styleName) {
+        m_styleName = name;
+        Q_EMIT styleNameChanged();
+    }
+}
+
+void StyleItem::onPaletteChanged()
+{
+    markImageDirty();
+}
+
+void StyleItem::onAppFontChanged()
+{
+    if (!m_fontSet) {
+        const QFont f = QGuiApplication::font();
+        if (f != m_font) {
+            m_font = f;
+            Q_EMIT fontChanged();
+        }
+    }
+    markGeometryDirty();
+    markImageDirty();
+}

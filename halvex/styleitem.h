@@ -1,0 +1,213 @@
+// StyleItem: a Qt Quick item that paints one element with the application's
+// QStyle and reports the element's metrics.
+#pragma once
+
+#include <QtCore/qpointer.h>
+#include <QtCore/qvariant.h>
+#include <QtGui/qfont.h>
+#include <QtGui/qimage.h>
+#include <QtGui/qpalette.h>
+#include <QtQml/qqmlengine.h>
+#include <QtQuick/qquickitem.h>
+
+QT_BEGIN_NAMESPACE
+class QStyle;
+class QPainter;
+QT_END_NAMESPACE
+
+namespace halvex {
+class StyleElement;
+struct StyleContext;
+}
+
+class StyleItem : public QQuickItem
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(StyleItem)
+
+    Q_PROPERTY(QQuickItem *control READ control WRITE setControl NOTIFY controlChanged FINAL)
+    Q_PROPERTY(QFont font READ font WRITE setFont RESET resetFont NOTIFY fontChanged FINAL)
+    Q_PROPERTY(QString elementType READ elementType WRITE setElementType NOTIFY elementTypeChanged FINAL)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged FINAL)
+    Q_PROPERTY(QString activeControl READ activeControl WRITE setActiveControl NOTIFY activeControlChanged FINAL)
+    Q_PROPERTY(bool hover READ hover WRITE setHover NOTIFY hoverChanged FINAL)
+    Q_PROPERTY(bool hasFocus READ hasFocus WRITE setHasFocus NOTIFY hasFocusChanged FINAL)
+    Q_PROPERTY(bool sunken READ sunken WRITE setSunken NOTIFY sunkenChanged FINAL)
+    Q_PROPERTY(bool raised READ raised WRITE setRaised NOTIFY raisedChanged FINAL)
+    Q_PROPERTY(bool on READ on WRITE setOn NOTIFY onChanged FINAL)
+    Q_PROPERTY(bool flat READ flat WRITE setFlat NOTIFY flatChanged FINAL)
+    Q_PROPERTY(bool selected READ selected WRITE setSelected NOTIFY selectedChanged FINAL)
+    Q_PROPERTY(bool horizontal READ horizontal WRITE setHorizontal NOTIFY horizontalChanged FINAL)
+    Q_PROPERTY(QVariantMap properties READ properties WRITE setProperties NOTIFY propertiesChanged FINAL)
+    Q_PROPERTY(qreal paintMargins READ paintMargins WRITE setPaintMargins NOTIFY paintMarginsChanged FINAL)
+    Q_PROPERTY(int minimum READ minimum WRITE setMinimum NOTIFY minimumChanged FINAL)
+    Q_PROPERTY(int maximum READ maximum WRITE setMaximum NOTIFY maximumChanged FINAL)
+    Q_PROPERTY(int value READ value WRITE setValue NOTIFY valueChanged FINAL)
+    Q_PROPERTY(int step READ step WRITE setStep NOTIFY stepChanged FINAL)
+    Q_PROPERTY(int contentWidth READ contentWidth WRITE setContentWidth NOTIFY contentWidthChanged FINAL)
+    Q_PROPERTY(int contentHeight READ contentHeight WRITE setContentHeight NOTIFY contentHeightChanged FINAL)
+
+    Q_PROPERTY(int topPadding READ topPadding NOTIFY paddingChanged FINAL)
+    Q_PROPERTY(int leftPadding READ leftPadding NOTIFY paddingChanged FINAL)
+    Q_PROPERTY(int rightPadding READ rightPadding NOTIFY paddingChanged FINAL)
+    Q_PROPERTY(int bottomPadding READ bottomPadding NOTIFY paddingChanged FINAL)
+    Q_PROPERTY(QString styleName READ styleName NOTIFY styleNameChanged FINAL)
+
+public:
+    explicit StyleItem(QQuickItem *parent = nullptr);
+    ~StyleItem() override;
+
+    QQuickItem *control() const { return m_control; }
+    void setControl(QQuickItem *control);
+    QFont font() const { return m_font; }
+    void setFont(const QFont &font);
+    void resetFont();
+    QString elementType() const { return m_elementType; }
+    void setElementType(const QString &type);
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+    QString activeControl() const { return m_activeControl; }
+    void setActiveControl(const QString &name);
+    bool hover() const { return m_hover; }
+    void setHover(bool v);
+    bool hasFocus() const { return m_hasFocus; }
+    void setHasFocus(bool v);
+    bool sunken() const { return m_sunken; }
+    void setSunken(bool v);
+    bool raised() const { return m_raised; }
+    void setRaised(bool v);
+    bool on() const { return m_on; }
+    void setOn(bool v);
+    bool flat() const { return m_flat; }
+    void setFlat(bool v);
+    bool selected() const { return m_selected; }
+    void setSelected(bool v);
+    bool horizontal() const { return m_horizontal; }
+    void setHorizontal(bool v);
+    QVariantMap properties() const { return m_properties; }
+    void setProperties(const QVariantMap &map);
+    qreal paintMargins() const { return m_paintMargins; }
+    void setPaintMargins(qreal margins);
+    int minimum() const { return m_minimum; }
+    void setMinimum(int v);
+    int maximum() const { return m_maximum; }
+    void setMaximum(int v);
+    int value() const { return m_value; }
+    void setValue(int v);
+    int step() const { return m_step; }
+    void setStep(int v);
+    int contentWidth() const { return m_contentWidth; }
+    void setContentWidth(int v);
+    int contentHeight() const { return m_contentHeight; }
+    void setContentHeight(int v);
+
+    int topPadding() const;
+    int leftPadding() const;
+    int rightPadding() const;
+    int bottomPadding() const;
+    QString styleName() const;
+
+    Q_INVOKABLE int pixelMetric(const QString &name) const;
+    Q_INVOKABLE bool styleHint(const QString &name) const;
+    Q_INVOKABLE QRectF subControlRect(const QString &name) const;
+    Q_INVOKABLE QRectF computeBoundingRect(const QList<QRectF> &rects) const;
+    Q_INVOKABLE qreal textHeight(const QString &text) const;
+    Q_INVOKABLE QString hitTest(double x, double y) const;
+    Q_INVOKABLE void updateItem();
+
+    // For tests and benchmarks (not part of the QML interface).
+    int paintCount() const { return m_paintCount; }
+    QImage paintedImage() const { return m_image; }
+    bool usesNinePatch() const { return m_ninePatch; }
+    // Paints the element at the given size into an image (device pixel ratio dpr).
+    QImage renderToImage(const QSize &size, qreal dpr = 1.0) const;
+
+    // The application's widget style, or null without a QApplication
+    // (a warning is printed once then).
+    static QStyle *widgetStyle();
+
+    // Context (style, palette, font, state) for the element's painting and metrics.
+    halvex::StyleContext context() const;
+
+Q_SIGNALS:
+    void controlChanged();
+    void fontChanged();
+    void elementTypeChanged();
+    void textChanged();
+    void activeControlChanged();
+    void hoverChanged();
+    void hasFocusChanged();
+    void sunkenChanged();
+    void raisedChanged();
+    void onChanged();
+    void flatChanged();
+    void selectedChanged();
+    void horizontalChanged();
+    void propertiesChanged();
+    void paintMarginsChanged();
+    void minimumChanged();
+    void maximumChanged();
+    void valueChanged();
+    void stepChanged();
+    void contentWidthChanged();
+    void contentHeightChanged();
+    void paddingChanged();
+    void styleNameChanged();
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
+    void updatePolish() override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
+    void componentComplete() override;
+    bool event(QEvent *e) override;
+
+private:
+    void markGeometryDirty();
+    void markImageDirty();
+    void updateGeometry();
+    void updateAnimation();
+    void onStyleChanged();
+    void onPaletteChanged();
+    void onAppFontChanged();
+    void controlDestroyed();
+    QRect paintRect() const;
+
+    const halvex::StyleElement *m_element = nullptr;
+    QPointer<QQuickItem> m_control;
+    QMetaObject::Connection m_controlDestroyed;
+    QMetaObject::Connection m_controlPalette;
+    QMetaObject::Connection m_controlMirror;
+    QFont m_font;
+    bool m_fontSet = false;
+    QString m_elementType;
+    QString m_text;
+    QString m_activeControl;
+    bool m_hover = false;
+    bool m_hasFocus = false;
+    bool m_sunken = false;
+    bool m_raised = false;
+    bool m_on = false;
+    bool m_flat = false;
+    bool m_selected = false;
+    bool m_horizontal = true;
+    QVariantMap m_properties;
+    qreal m_paintMargins = 0;
+    int m_minimum = 0;
+    int m_maximum = 100;
+    int m_value = 0;
+    int m_step = 0;
+    int m_contentWidth = 0;
+    int m_contentHeight = 0;
+
+    QMargins m_padding;
+    QString m_styleName;
+    bool m_geometryDirty = true;
+    bool m_imageDirty = true;
+    bool m_textureDirty = false;
+    bool m_ninePatch = false;
+    QMargins m_ninePatchMargins;
+    QImage m_image;
+    int m_paintCount = 0;
+    QObject *m_animationTarget = nullptr;
+};

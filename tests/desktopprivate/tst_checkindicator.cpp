@@ -1,0 +1,155 @@
+// The check and radio marks against the widget style's own drawing of the
+// same indicator in the same state.
+#include <QtGui/qpainter.h>
+#include <QtQml/qqmlcomponent.h>
+#include <QtQml/qqmlengine.h>
+#include <QtQuick/qquickitem.h>
+#include <QtQuick/qquickview.h>
+#include <QtTest/qtest.h>
+#include <QtWidgets/qapplication.h>
+#include <QtWidgets/qstyle.h>
+#include <QtWidgets/qstyleoption.h>
+
+namespace {
+
+const char *const fixture = R"(
+import QtQuick
+import QtQuick.Templates as T
+import org.zorvan.desktop.private as Private
+Item {
+    width: 120; height: 80
+    property alias box: box
+    property alias radio: radio
+    T.CheckBox {
+        id: box
+        x: 10; y: 10; width: 40; height: 30
+        tristate: true
+        focusPolicy: Qt.NoFocus
+        indicator: Private.CheckIndicator { control: box; elementType: "checkbox"; x: 5; y: 5 }
+    }
+    T.RadioButton {
+        id: radio
+        x: 60; y: 10; width: 40; height: 30
+        focusPolicy: Qt.NoFocus
+        indicator: Private.CheckIndicator { control: radio; elementType: "radiobutton"; x: 5; y: 5 }
+    }
+}
+)";
+
+// Pixels that differ by more than a small tolerance in any channel.
+int differences(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height() + 1;
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            if (qAbs(p.red() - q.red()) > 8 || qAbs(p.green() - q.green()) > 8 || qAbs(p.blue() - q.blue()) > 8)
+                ++count;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+class tst_CheckIndicator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+
+    void matchesTheStyle_data()
+    {
+        QTest::addColumn<bool>("radio");
+        QTest::addColumn<int>("checkState");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("check box, unchecked") << false << int(Qt::Unchecked) << true;
+        QTest::newRow("check box, checked") << false << int(Qt::Checked) << true;
+        QTest::newRow("check box, partial") << false << int(Qt::PartiallyChecked) << true;
+        QTest::newRow("check box, disabled unchecked") << false << int(Qt::Unchecked) << false;
+        QTest::newRow("check box, disabled checked") << false << int(Qt::Checked) << false;
+        QTest::newRow("check box, disabled partial") << false << int(Qt::PartiallyChecked) << false;
+        QTest::newRow("radio, unchecked") << true << int(Qt::Unchecked) << true;
+        QTest::newRow("radio, checked") << true << int(Qt::Checked) << true;
+        QTest::newRow("radio, disabled checked") << true << int(Qt::Checked) << false;
+    }
+    void matchesTheStyle()
+    {
+        QFETCH(bool, radio);
+        QFETCH(int, checkState);
+        QFETCH(bool, enabled);
+
+        QQuickView view;
+        view.engine()->addImportPath(QStringLiteral(ZORVAN_QML_IMPORT_PATH));
+        view.setColor(Qt::white);
+        QQmlComponent component(view.engine());
+        component.setData(fixture, QUrl(QStringLiteral("qrc:/indicators.qml")));
+        std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem *>(component.create()));
+        QVERIFY2(root, qPrintable(component.errorString()));
+        root->setParentItem(view.contentItem());
+        view.resize(120, 80);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+        QQuickItem *control = root->property(radio ? "radio" : "box").value<QQuickItem *>();
+        if (radio)
+            control->setProperty("checked", checkState == Qt::Checked);
+        else
+            control->setProperty("checkState", checkState);
+        control->setEnabled(enabled);
+        QQuickItem *indicator = control->property("indicator").value<QQuickItem *>();
+        QVERIFY(indicator);
+
+        QStyle *style = QApplication::style();
+        const QSize size = radio ? QSize(style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth),
+                                         style->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight))
+                                 : QSize(style->pixelMetric(QStyle::PM_IndicatorWidth),
+                                         style->pixelMetric(QStyle::PM_IndicatorHeight));
+        QCOMPARE(QSizeF(indicator->implicitWidth(), indicator->implicitHeight()), QSizeF(size));
+
+        QStyleOptionButton option;
+        option.rect = QRect(QPoint(0, 0), size);
+        option.palette = QGuiApplication::palette();
+        option.state = QStyle::State_None;
+        const bool active = view.isActive();
+        if (enabled)
+            option.state |= QStyle::State_Enabled;
+        if (active)
+            option.state |= QStyle::State_Active;
+        option.palette.setCurrentColorGroup(!enabled ? QPalette::Disabled : active ? QPalette::Active : QPalette::Inactive);
+        option.state |= checkState == Qt::Checked ? QStyle::State_On
+                      : checkState == Qt::PartiallyChecked ? QStyle::State_NoChange : QStyle::State_Off;
+        QImage expected(size, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::white);
+        {
+            QPainter painter(&expected);
+            style->drawPrimitive(radio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox, &option, &painter);
+        }
+
+        const QPointF origin = indicator->mapToScene(QPointF(0, 0));
+        QImage actual;
+        QTRY_VERIFY_WITH_TIMEOUT((actual = view.grabWindow().copy(QRect(origin.toPoint(), size))
+                                      .convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                                  differences(actual, expected) <= size.width() * size.height() / 50),
+                                 2000);
+        // And the states really differ from one another: an unchecked mark
+        // is not what a checked one looks like.
+        QStyleOptionButton other = option;
+        other.state &= ~(QStyle::State_On | QStyle::State_Off | QStyle::State_NoChange);
+        other.state |= checkState == Qt::Unchecked ? QStyle::State_On : QStyle::State_Off;
+        QImage otherImage(size, QImage::Format_ARGB32_Premultiplied);
+        otherImage.fill(Qt::white);
+        {
+            QPainter painter(&otherImage);
+            style->drawPrimitive(radio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox, &other, &painter);
+        }
+        QVERIFY(differences(actual, otherImage) > size.width() * size.height() / 50);
+    }
+};
+
+QTEST_MAIN(tst_CheckIndicator)
+#include "tst_checkindicator.moc"

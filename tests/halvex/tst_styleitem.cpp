@@ -1,0 +1,1295 @@
+// StyleItem against Qt Widgets: what it paints, the sizes and metrics it
+// reports, and how it copes with bad input.
+#include "itembranchindicators.h"
+#include "styleitem.h"
+
+#include <QtCore/qdir.h>
+#include <QtCore/qregularexpression.h>
+#include <QtGui/qpainter.h>
+#include <QtTest/qsignalspy.h>
+#include <QtWidgets/qmenu.h>
+#include <QtGui/qstandarditemmodel.h>
+#include <QtQml/qqmlcomponent.h>
+#include <QtQml/qqmlengine.h>
+#include <QtQuick/qquickitem.h>
+#include <QtQuick/qquickwindow.h>
+#include <QtQuick/qsgrendererinterface.h>
+#include <QtTest/qtest.h>
+#include <QtWidgets/qapplication.h>
+#include <QtWidgets/qcheckbox.h>
+#include <QtWidgets/qcombobox.h>
+#include <QtWidgets/qdial.h>
+#include <QtWidgets/qframe.h>
+#include <QtWidgets/qheaderview.h>
+#include <QtWidgets/qlineedit.h>
+#include <QtWidgets/qprogressbar.h>
+#include <QtWidgets/qpushbutton.h>
+#include <QtWidgets/qradiobutton.h>
+#include <QtWidgets/qscrollbar.h>
+#include <QtWidgets/qslider.h>
+#include <QtWidgets/qspinbox.h>
+#include <QtWidgets/qsplitter.h>
+#include <QtWidgets/qstyle.h>
+#include <QtWidgets/qstylefactory.h>
+#include <QtWidgets/qstyleoption.h>
+#include <QtWidgets/qtabbar.h>
+#include <QtWidgets/qtabwidget.h>
+#include <QtWidgets/qtoolbutton.h>
+
+#include <functional>
+
+namespace {
+
+// What a pixel test tolerates: a channel may differ by `channel`, and at
+// most `fraction` of the pixels may differ by more.
+struct Tolerance
+{
+    int channel = 2;
+    double fraction = 0.0;
+};
+
+QString diffReport(const QImage &a, const QImage &b, const QRegion &exclude, Tolerance tol, bool *ok)
+{
+    *ok = false;
+    if (a.size() != b.size())
+        return QStringLiteral("size %1x%2 vs %3x%4").arg(a.width()).arg(a.height()).arg(b.width()).arg(b.height());
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    int bad = 0, counted = 0, worst = 0;
+    QPoint worstAt;
+    for (int j = 0; j < x.height(); ++j) {
+        for (int i = 0; i < x.width(); ++i) {
+            if (exclude.contains(QPoint(i, j)))
+                continue;
+            ++counted;
+            const QRgb p = x.pixel(i, j), q = y.pixel(i, j);
+            const int d = qMax(qMax(qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q))),
+                               qMax(qAbs(qBlue(p) - qBlue(q)), qAbs(qAlpha(p) - qAlpha(q))));
+            if (d > worst) {
+                worst = d;
+                worstAt = QPoint(i, j);
+            }
+            if (d > tol.channel)
+                ++bad;
+        }
+    }
+    *ok = counted > 0 && bad <= tol.fraction * counted;
+    return QStringLiteral("%1 of %2 pixels differ, worst %3 at %4,%5")
+            .arg(bad).arg(counted).arg(worst).arg(worstAt.x()).arg(worstAt.y());
+}
+
+// Exposes the protected option builders of the widgets.
+class ScrollBar : public QScrollBar
+{
+public:
+    using QScrollBar::QScrollBar;
+    using QScrollBar::initStyleOption;
+};
+
+class SpinBox : public QSpinBox
+{
+public:
+    using QSpinBox::initStyleOption;
+};
+
+class TabBar : public QTabBar
+{
+public:
+    using QTabBar::tabSizeHint;
+};
+
+class ComboBox : public QComboBox
+{
+public:
+    using QComboBox::initStyleOption;
+};
+
+bool rhiBackend(QQuickWindow *w)
+{
+    return w->rendererInterface() && w->rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
+}
+
+} // namespace
+
+class tst_StyleItem : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void fidelity_data();
+    void fidelity();
+    void ninePatchMatchesFullPaint_data();
+    void ninePatchMatchesFullPaint();
+
+    void implicitSizes_data();
+    void implicitSizes();
+    void metricsAndHints();
+    void scrollBarRectsAndHitTest();
+    void spinBoxSubControls();
+    void styleChangeUpdatesEverything();
+    void fontChangeUpdatesSizes();
+
+    void neverShownItemAnswers();
+    void neutralAnswers();
+    void zeroAndNegativeSizes();
+    void controlDestroyed();
+    void repaintsOnlyWhenChanged();
+    void busyProgressAnimatesOnlyWhileVisible();
+    void mnemonicShownOnlyWhileActive();
+    void branchIndicators();
+    void qmlUse();
+
+private:
+    StyleItem *makeItem(const QString &type, const QSize &size);
+    QImage grab(StyleItem *item);
+    QImage renderWidget(QWidget *w);
+    void activateHost();
+    void setStyle(const QString &name);
+
+    QQuickWindow *m_window = nullptr;
+    QWidget *m_host = nullptr;
+    QColor m_background;
+};
+
+void tst_StyleItem::initTestCase()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    QApplication::setCursorFlashTime(0);
+}
+
+void tst_StyleItem::init()
+{
+    setStyle(QStringLiteral("Fusion"));
+    m_background = QColor(QStringLiteral("#c0c4c8"));
+    m_window = new QQuickWindow;
+    m_window->setColor(m_background);
+    m_window->resize(400, 300);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_host = new QWidget;
+    m_host->setAttribute(Qt::WA_KeyboardFocusChange);
+    m_host->resize(400, 300);
+    m_host->move(300, 300);
+    QCursor::setPos(0, 0);
+}
+
+void tst_StyleItem::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+    delete m_host;
+    m_host = nullptr;
+}
+
+void tst_StyleItem::setStyle(const QString &name)
+{
+    if (QApplication::style()->name().compare(name, Qt::CaseInsensitive) != 0)
+        QApplication::setStyle(name);
+}
+
+StyleItem *tst_StyleItem::makeItem(const QString &type, const QSize &size)
+{
+    auto *item = new StyleItem(m_window->contentItem());
+    item->setElementType(type);
+    item->setSize(size);
+    return item;
+}
+
+QImage tst_StyleItem::grab(StyleItem *item)
+{
+    m_window->requestActivate();
+    if (!QTest::qWaitForWindowActive(m_window))
+        return {};
+    item->updateItem();
+    QImage img = m_window->grabWindow();
+    const qreal dpr = img.devicePixelRatio();
+    if (item->width() <= 0 || item->height() <= 0)
+        return img;
+    return img.copy(QRect(item->position().toPoint() * dpr, item->size().toSize() * dpr));
+}
+
+void tst_StyleItem::activateHost()
+{
+    m_host->show();
+    m_host->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_host));
+}
+
+QImage tst_StyleItem::renderWidget(QWidget *w)
+{
+    QImage img(w->size(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(m_background);
+    w->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+    return img;
+}
+
+// --- pixel fidelity -----------------------------------------------------------------
+
+struct FidelityCase
+{
+    QString element;
+    QSize size;
+    // Builds the widget (a child of host) in the wanted state.
+    std::function<QWidget *(QWidget *host)> widget;
+    // Sets the item's inputs for the same state.
+    std::function<void(StyleItem *)> inputs;
+    // Part of the widget to compare (empty: all of it), in widget coordinates;
+    // and a region the widget fills with content of its own.
+    std::function<QRect(QWidget *)> area;
+    std::function<QRegion(QWidget *)> exclude;
+    Tolerance tolerance;
+};
+
+Q_DECLARE_METATYPE(FidelityCase)
+
+static void hoverWidget(QWidget *w)
+{
+    w->setAttribute(Qt::WA_UnderMouse, true);
+    const QPointF c = QRectF(w->rect()).center();
+    QHoverEvent enter(QEvent::HoverEnter, c, c, QPointF(-1, -1));
+    QApplication::sendEvent(w, &enter);
+    QHoverEvent move(QEvent::HoverMove, c, c, c);
+    QApplication::sendEvent(w, &move);
+}
+
+void tst_StyleItem::fidelity_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<FidelityCase>("c");
+
+    QList<std::pair<QString, FidelityCase>> cases;
+    auto add = [&](const QString &name, const FidelityCase &c) { cases.append({name, c}); };
+
+    // Push button.
+    struct ButtonState { const char *name; std::function<void(QPushButton *)> w; std::function<void(StyleItem *)> i; };
+    const QList<ButtonState> buttonStates = {
+        {"normal", [](QPushButton *) {}, [](StyleItem *) {}},
+        {"hovered", [](QPushButton *b) { hoverWidget(b); }, [](StyleItem *i) { i->setHover(true); }},
+        {"pressed", [](QPushButton *b) { b->setDown(true); }, [](StyleItem *i) { i->setSunken(true); }},
+        {"focused", [](QPushButton *b) { b->setFocus(Qt::TabFocusReason); }, [](StyleItem *i) { i->setHasFocus(true); }},
+        {"checked", [](QPushButton *b) { b->setCheckable(true); b->setChecked(true); }, [](StyleItem *i) { i->setOn(true); }},
+        {"disabled", [](QPushButton *b) { b->setEnabled(false); }, [](StyleItem *i) { i->setEnabled(false); }},
+        {"default", [](QPushButton *b) { b->setDefault(true); }, [](StyleItem *i) { i->setActiveControl(QStringLiteral("default")); }},
+        {"flat-hovered", [](QPushButton *b) { b->setFlat(true); hoverWidget(b); }, [](StyleItem *i) { i->setFlat(true); i->setHover(true); }},
+        {"menu", [](QPushButton *b) { b->setMenu(new QMenu(b)); }, [](StyleItem *i) { i->setProperties({{QStringLiteral("menu"), true}}); }},
+    };
+    for (const ButtonState &s : buttonStates) {
+        FidelityCase c;
+        c.element = QStringLiteral("button");
+        c.size = QSize(120, 32);
+        auto ws = s.w;
+        c.widget = [ws](QWidget *host) { auto *b = new QPushButton(QStringLiteral("Open"), host); ws(b); return b; };
+        auto is = s.i;
+        c.inputs = [is](StyleItem *i) { i->setText(QStringLiteral("Open")); is(i); };
+        add(QStringLiteral("button-") + QLatin1String(s.name), c);
+    }
+
+    // Tool button, raised and flat.
+    struct ToolState { const char *name; bool flat; std::function<void(QToolButton *)> w; std::function<void(StyleItem *)> i; };
+    const QList<ToolState> toolStates = {
+        {"normal", false, [](QToolButton *) {}, [](StyleItem *) {}},
+        {"pressed", false, [](QToolButton *b) { b->setDown(true); }, [](StyleItem *i) { i->setSunken(true); }},
+        {"checked", false, [](QToolButton *b) { b->setCheckable(true); b->setChecked(true); }, [](StyleItem *i) { i->setOn(true); }},
+        {"disabled", false, [](QToolButton *b) { b->setEnabled(false); }, [](StyleItem *i) { i->setEnabled(false); }},
+        {"flat", true, [](QToolButton *) {}, [](StyleItem *) {}},
+        {"flat-hovered", true, [](QToolButton *b) { hoverWidget(b); }, [](StyleItem *i) { i->setHover(true); }},
+        {"flat-pressed", true, [](QToolButton *b) { b->setDown(true); }, [](StyleItem *i) { i->setSunken(true); }},
+    };
+    for (const ToolState &s : toolStates) {
+        FidelityCase c;
+        c.element = QStringLiteral("toolbutton");
+        c.size = QSize(80, 30);
+        auto ws = s.w;
+        const bool flat = s.flat;
+        c.widget = [ws, flat](QWidget *host) {
+            auto *b = new QToolButton(host);
+            b->setText(QStringLiteral("Tool"));
+            b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            b->setAutoRaise(flat);
+            ws(b);
+            return b;
+        };
+        auto is = s.i;
+        c.inputs = [is, flat](StyleItem *i) {
+            i->setText(QStringLiteral("Tool"));
+            i->setFlat(flat);
+            i->setProperties({{QStringLiteral("toolButtonStyle"), int(Qt::ToolButtonTextOnly)}});
+            is(i);
+        };
+        add(QStringLiteral("toolbutton-") + QLatin1String(s.name), c);
+    }
+    {
+        // A delay button with no progress yet is a raised tool button.
+        FidelityCase c;
+        c.element = QStringLiteral("delaybutton");
+        c.size = QSize(80, 30);
+        c.widget = [](QWidget *host) {
+            auto *b = new QToolButton(host);
+            b->setText(QStringLiteral("Hold"));
+            b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            return b;
+        };
+        c.inputs = [](StyleItem *i) {
+            i->setText(QStringLiteral("Hold"));
+            i->setMinimum(0);
+            i->setMaximum(1000);
+            i->setValue(0);
+            i->setProperties({{QStringLiteral("toolButtonStyle"), int(Qt::ToolButtonTextOnly)}});
+        };
+        add(QStringLiteral("delaybutton-idle"), c);
+    }
+
+    // Check and radio indicators, compared where the widget puts its indicator.
+    for (bool radio : {false, true}) {
+        struct IndState { const char *name; std::function<void(QAbstractButton *)> w; std::function<void(StyleItem *)> i; };
+        const QList<IndState> states = {
+            {"off", [](QAbstractButton *) {}, [](StyleItem *) {}},
+            {"on", [](QAbstractButton *b) { b->setChecked(true); }, [](StyleItem *i) { i->setOn(true); }},
+            {"hovered", [](QAbstractButton *b) { hoverWidget(b); }, [](StyleItem *i) { i->setHover(true); }},
+            {"pressed", [](QAbstractButton *b) { b->setDown(true); }, [](StyleItem *i) { i->setSunken(true); }},
+            {"focused", [](QAbstractButton *b) { b->setFocus(Qt::TabFocusReason); }, [](StyleItem *i) { i->setHasFocus(true); }},
+            {"disabled-on", [](QAbstractButton *b) { b->setChecked(true); b->setEnabled(false); }, [](StyleItem *i) { i->setOn(true); i->setEnabled(false); }},
+        };
+        for (const IndState &s : states) {
+            FidelityCase c;
+            c.element = radio ? QStringLiteral("radiobutton") : QStringLiteral("checkbox");
+            c.size = QSize();
+            auto ws = s.w;
+            c.widget = [ws, radio](QWidget *host) {
+                QAbstractButton *b = radio ? static_cast<QAbstractButton *>(new QRadioButton(QStringLiteral("Choice"), host))
+                                           : static_cast<QAbstractButton *>(new QCheckBox(QStringLiteral("Choice"), host));
+                b->resize(100, 24);
+                ws(b);
+                return b;
+            };
+            c.inputs = s.i;
+            c.area = [radio](QWidget *w) {
+                QStyleOptionButton o;
+                o.initFrom(w);
+                return w->style()->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &o, w);
+            };
+            add(c.element + QLatin1Char('-') + QLatin1String(s.name), c);
+        }
+    }
+
+    // Line edit frame (the widget's cursor and text lie inside its contents).
+    struct EditState { const char *name; std::function<void(QLineEdit *)> w; std::function<void(StyleItem *)> i; };
+    const QList<EditState> editStates = {
+        {"normal", [](QLineEdit *) {}, [](StyleItem *) {}},
+        {"hovered", [](QLineEdit *e) { hoverWidget(e); }, [](StyleItem *i) { i->setHover(true); }},
+        {"focused", [](QLineEdit *e) { e->setFocus(Qt::TabFocusReason); }, [](StyleItem *i) { i->setHasFocus(true); }},
+        {"disabled", [](QLineEdit *e) { e->setEnabled(false); }, [](StyleItem *i) { i->setEnabled(false); }},
+    };
+    for (const EditState &s : editStates) {
+        FidelityCase c;
+        c.element = QStringLiteral("edit");
+        c.size = QSize(200, 30);
+        auto ws = s.w;
+        c.widget = [ws](QWidget *host) { auto *e = new QLineEdit(host); ws(e); return e; };
+        auto is = s.i;
+        c.inputs = [is](StyleItem *i) { i->setSunken(true); is(i); };
+        c.exclude = [](QWidget *w) {
+            QStyleOptionFrame o;
+            o.initFrom(w);
+            o.lineWidth = w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, w);
+            const QRect cr = w->style()->subElementRect(QStyle::SE_LineEditContents, &o, w);
+            return QRegion(cr.adjusted(2, 2, -2, -2));
+        };
+        add(QStringLiteral("edit-") + QLatin1String(s.name), c);
+    }
+
+    // Spin box: frame and arrows (the widget's own editor is left out).
+    struct SpinState { const char *name; int value; std::function<void(QSpinBox *)> w; std::function<void(StyleItem *)> i; };
+    const QList<SpinState> spinStates = {
+        {"at-minimum", 0, [](QSpinBox *) {}, [](StyleItem *i) { i->setValue(4); }},
+        {"middle", 5, [](QSpinBox *) {}, [](StyleItem *i) { i->setValue(12); }},
+        {"at-maximum", 10, [](QSpinBox *) {}, [](StyleItem *i) { i->setValue(8); }},
+        {"disabled", 5, [](QSpinBox *s) { s->setEnabled(false); }, [](StyleItem *i) { i->setValue(12); i->setEnabled(false); }},
+    };
+    for (const SpinState &s : spinStates) {
+        FidelityCase c;
+        c.element = QStringLiteral("spinbox");
+        c.size = QSize(100, 30);
+        auto ws = s.w;
+        const int v = s.value;
+        c.widget = [ws, v](QWidget *host) { auto *b = new QSpinBox(host); b->setRange(0, 10); b->setValue(v); ws(b); return b; };
+        c.inputs = s.i;
+        c.exclude = [](QWidget *w) {
+            QStyleOptionSpinBox o;
+            static_cast<SpinBox *>(static_cast<QSpinBox *>(w))->initStyleOption(&o);
+            return QRegion(w->style()->subControlRect(QStyle::CC_SpinBox, &o, QStyle::SC_SpinBoxEditField, w).adjusted(1, 1, -1, -1));
+        };
+        add(QStringLiteral("spinbox-") + QLatin1String(s.name), c);
+    }
+
+    // Combo box with its current text.
+    struct ComboState { const char *name; std::function<void(QComboBox *)> w; std::function<void(StyleItem *)> i; };
+    const QList<ComboState> comboStates = {
+        {"normal", [](QComboBox *) {}, [](StyleItem *) {}},
+        {"hovered", [](QComboBox *b) { hoverWidget(b); }, [](StyleItem *i) { i->setHover(true); }},
+        {"disabled", [](QComboBox *b) { b->setEnabled(false); }, [](StyleItem *i) { i->setEnabled(false); }},
+    };
+    for (const ComboState &s : comboStates) {
+        FidelityCase c;
+        c.element = QStringLiteral("combobox");
+        c.size = QSize(150, 30);
+        auto ws = s.w;
+        c.widget = [ws](QWidget *host) { auto *b = new QComboBox(host); b->addItem(QStringLiteral("Item")); ws(b); return b; };
+        auto is = s.i;
+        c.inputs = [is](StyleItem *i) { i->setText(QStringLiteral("Item")); is(i); };
+        add(QStringLiteral("combobox-") + QLatin1String(s.name), c);
+    }
+
+    // Slider on the 0..100000 scale, both orientations, with and without ticks.
+    struct SliderState { const char *name; bool horizontal; bool ticks; std::function<void(QSlider *)> w; std::function<void(StyleItem *)> i; };
+    const QList<SliderState> sliderStates = {
+        {"horizontal", true, false, [](QSlider *) {}, [](StyleItem *) {}},
+        {"vertical", false, false, [](QSlider *) {}, [](StyleItem *) {}},
+        {"horizontal-ticks", true, true, [](QSlider *) {}, [](StyleItem *) {}},
+        {"vertical-ticks", false, true, [](QSlider *) {}, [](StyleItem *) {}},
+        {"focused", true, false, [](QSlider *s) { s->setFocus(Qt::TabFocusReason); }, [](StyleItem *i) { i->setHasFocus(true); }},
+        {"disabled", true, false, [](QSlider *s) { s->setEnabled(false); }, [](StyleItem *i) { i->setEnabled(false); }},
+    };
+    for (const SliderState &s : sliderStates) {
+        FidelityCase c;
+        c.element = QStringLiteral("slider");
+        c.size = s.horizontal ? QSize(200, 30) : QSize(30, 200);
+        auto ws = s.w;
+        const bool h = s.horizontal, t = s.ticks;
+        c.widget = [ws, h, t](QWidget *host) {
+            auto *sl = new QSlider(h ? Qt::Horizontal : Qt::Vertical, host);
+            sl->setRange(0, 100000);
+            sl->setSingleStep(10000);
+            sl->setValue(40000);
+            if (t) {
+                sl->setTickPosition(QSlider::TicksBelow);
+                sl->setTickInterval(20000);
+            }
+            ws(sl);
+            return sl;
+        };
+        auto is = s.i;
+        c.inputs = [is, h, t](StyleItem *i) {
+            i->setHorizontal(h);
+            i->setMinimum(0);
+            i->setMaximum(100000);
+            i->setStep(10000);
+            i->setValue(40000);
+            if (t) {
+                i->setActiveControl(QStringLiteral("ticks"));
+                i->setProperties({{QStringLiteral("tickMarkStepSize"), 20000.0}});
+            }
+            is(i);
+        };
+        add(QStringLiteral("slider-") + QLatin1String(s.name), c);
+    }
+
+    // Scroll bar: a document of 800 px shown 200 px at a time.
+    struct ScrollState { const char *name; bool horizontal; std::function<void(QScrollBar *)> w; std::function<void(StyleItem *)> i; };
+    const QList<ScrollState> scrollStates = {
+        {"horizontal", true, [](QScrollBar *) {}, [](StyleItem *) {}},
+        {"vertical", false, [](QScrollBar *) {}, [](StyleItem *) {}},
+        {"hovered", false, [](QScrollBar *b) { b->setAttribute(Qt::WA_UnderMouse); }, [](StyleItem *i) { i->setHover(true); }},
+        {"disabled", false, [](QScrollBar *b) { b->setEnabled(false); }, [](StyleItem *i) { i->setEnabled(false); }},
+    };
+    for (const ScrollState &s : scrollStates) {
+        FidelityCase c;
+        c.element = QStringLiteral("scrollbar");
+        const bool h = s.horizontal;
+        auto ws = s.w;
+        c.widget = [ws, h](QWidget *host) {
+            auto *b = new QScrollBar(h ? Qt::Horizontal : Qt::Vertical, host);
+            const int extent = b->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, b);
+            b->resize(h ? QSize(200, extent) : QSize(extent, 200));
+            b->setRange(0, 600);
+            b->setPageStep(200);
+            b->setValue(400);
+            ws(b);
+            return b;
+        };
+        auto is = s.i;
+        c.inputs = [is, h](StyleItem *i) {
+            i->setHorizontal(h);
+            i->setMinimum(0);
+            i->setMaximum(600);
+            i->setValue(400);
+            i->setActiveControl(QStringLiteral("none"));
+            is(i);
+        };
+        add(QStringLiteral("scrollbar-") + QLatin1String(s.name), c);
+    }
+
+    // Progress bar at 40 %, enabled and disabled.
+    for (bool enabled : {true, false}) {
+        FidelityCase c;
+        c.element = QStringLiteral("progressbar");
+        c.size = QSize(200, 24);
+        c.widget = [enabled](QWidget *host) {
+            auto *b = new QProgressBar(host);
+            b->setRange(0, 100000);
+            b->setValue(40000);
+            b->setTextVisible(false);
+            b->setEnabled(enabled);
+            return b;
+        };
+        c.inputs = [enabled](StyleItem *i) {
+            i->setMinimum(0);
+            i->setMaximum(100000);
+            i->setValue(40000);
+            i->setEnabled(enabled);
+        };
+        add(enabled ? QStringLiteral("progressbar-40") : QStringLiteral("progressbar-disabled"), c);
+    }
+
+    // Dial.
+    for (bool focused : {false, true}) {
+        FidelityCase c;
+        c.element = QStringLiteral("dial");
+        c.size = QSize(100, 100);
+        c.widget = [focused](QWidget *host) {
+            auto *d = new QDial(host);
+            d->setRange(0, 10000);
+            d->setSingleStep(100);
+            d->setValue(3000);
+            if (focused)
+                d->setFocus(Qt::TabFocusReason);
+            return d;
+        };
+        c.inputs = [focused](StyleItem *i) {
+            i->setMinimum(0);
+            i->setMaximum(10000);
+            i->setStep(100);
+            i->setValue(3000);
+            i->setHasFocus(focused);
+            i->setHorizontal(false);
+        };
+        c.tolerance = Tolerance{8, 0.003}; // antialiased circle edges
+        add(focused ? QStringLiteral("dial-focused") : QStringLiteral("dial"), c);
+    }
+
+    // Frame of a scroll area.
+    for (bool enabled : {true, false}) {
+        FidelityCase c;
+        c.element = QStringLiteral("frame");
+        c.size = QSize(150, 100);
+        c.widget = [enabled](QWidget *host) {
+            auto *f = new QFrame(host);
+            f->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+            f->setEnabled(enabled);
+            return f;
+        };
+        c.inputs = [enabled](StyleItem *i) { i->setSunken(true); i->setEnabled(enabled); };
+        add(enabled ? QStringLiteral("frame") : QStringLiteral("frame-disabled"), c);
+    }
+
+    // Splitter handles.
+    for (bool horizontal : {true, false}) {
+        FidelityCase c;
+        c.element = QStringLiteral("splitter");
+        c.size = horizontal ? QSize(6, 100) : QSize(100, 6);
+        c.widget = [horizontal](QWidget *host) {
+            auto *s = new QSplitter(horizontal ? Qt::Horizontal : Qt::Vertical, host);
+            s->addWidget(new QWidget);
+            s->addWidget(new QWidget);
+            s->resize(100, 100);
+            return static_cast<QWidget *>(s);
+        };
+        c.area = [](QWidget *w) { return static_cast<QSplitter *>(w)->handle(1)->geometry(); };
+        c.inputs = [horizontal](StyleItem *i) { i->setHorizontal(horizontal); };
+        add(horizontal ? QStringLiteral("splitter-horizontal") : QStringLiteral("splitter-vertical"), c);
+    }
+
+    // A tab of a tab bar, selected and not.
+    for (bool selected : {true, false}) {
+        FidelityCase c;
+        c.element = QStringLiteral("tab");
+        c.widget = [selected](QWidget *host) {
+            auto *tabs = new QTabWidget(host);
+            tabs->addTab(new QWidget, QStringLiteral("First"));
+            tabs->addTab(new QWidget, QStringLiteral("Second"));
+            tabs->setCurrentIndex(selected ? 0 : 1);
+            tabs->resize(300, 200);
+            return tabs;
+        };
+        c.area = [](QWidget *w) {
+            QTabBar *bar = static_cast<QTabWidget *>(w)->tabBar();
+            return bar->tabRect(0).translated(bar->pos());
+        };
+        // The tab widget's own frame runs under the tabs' bottom edge.
+        c.exclude = [](QWidget *w) {
+            QTabBar *bar = static_cast<QTabWidget *>(w)->tabBar();
+            const QRect r = bar->tabRect(0).translated(bar->pos());
+            const int overlap = qMax(1, w->style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, w));
+            return QRegion(r.left(), r.bottom() + 1 - overlap, r.width(), overlap);
+        };
+        c.inputs = [selected](StyleItem *i) {
+            i->setText(QStringLiteral("First"));
+            i->setSelected(selected);
+            i->setProperties({{QStringLiteral("orientation"), QStringLiteral("Top")},
+                              {QStringLiteral("hasFrame"), true},
+                              {QStringLiteral("tabpos"), QStringLiteral("beginning")},
+                              {QStringLiteral("selectedpos"), selected ? QString() : QStringLiteral("next")}});
+        };
+        add(selected ? QStringLiteral("tab-selected") : QStringLiteral("tab-unselected"), c);
+    }
+
+    // A header section.
+    for (bool sorted : {false, true}) {
+        FidelityCase c;
+        c.element = QStringLiteral("header");
+        c.widget = [sorted](QWidget *host) {
+            auto *model = new QStandardItemModel(1, 1, host);
+            model->setHorizontalHeaderLabels({QStringLiteral("Name")});
+            auto *h = new QHeaderView(Qt::Horizontal, host);
+            h->setModel(model);
+            h->resizeSection(0, 120);
+            if (sorted) {
+                h->setSortIndicatorShown(true);
+                h->setSortIndicator(0, Qt::AscendingOrder);
+            }
+            h->resize(120, h->sizeHint().height());
+            return h;
+        };
+        c.area = [](QWidget *w) { auto *h = static_cast<QHeaderView *>(w); return QRect(0, 0, h->sectionSize(0), h->height()); };
+        c.inputs = [sorted](StyleItem *i) {
+            i->setText(QStringLiteral("Name"));
+            i->setActiveControl(sorted ? QStringLiteral("down") : QString());
+            i->setProperties({{QStringLiteral("headerpos"), QStringLiteral("only")},
+                              {QStringLiteral("textalignment"), 132},
+                              {QStringLiteral("orientation"), 1}});
+        };
+        add(sorted ? QStringLiteral("header-sorted") : QStringLiteral("header"), c);
+    }
+
+    for (const QString &style : {QStringLiteral("Fusion"), QStringLiteral("Windows")}) {
+        for (const auto &[name, c] : std::as_const(cases))
+            QTest::newRow(qPrintable(style.toLower() + QLatin1Char('/') + name)) << style << c;
+    }
+}
+
+void tst_StyleItem::fidelity()
+{
+    QFETCH(QString, style);
+    QFETCH(FidelityCase, c);
+    setStyle(style);
+    activateHost();
+    QWidget *w = c.widget(m_host);
+    w->move(150, 150); // away from the pointer
+    if (!c.size.isEmpty() && !c.area)
+        w->resize(c.size);
+    w->show();
+    if (w->focusPolicy() != Qt::NoFocus && w->hasFocus() == false && QTest::currentDataTag() && QByteArray(QTest::currentDataTag()).contains("focused"))
+        QTRY_VERIFY(w->hasFocus());
+    // Widgets show focus only after keyboard navigation; the item's focus input means that.
+    m_host->setAttribute(Qt::WA_KeyboardFocusChange);
+    const QImage widgetImage = renderWidget(w);
+    const QRect area = c.area ? c.area(w) : QRect(QPoint(0, 0), w->size());
+    const QRegion exclude = c.exclude ? c.exclude(w).translated(-area.topLeft()) : QRegion();
+
+    StyleItem *item = makeItem(c.element, area.size());
+    item->setPosition(QPointF(10, 10));
+    c.inputs(item);
+    const QImage itemImage = grab(item);
+    QVERIFY(!itemImage.isNull());
+
+    bool ok = false;
+    const QString report = diffReport(itemImage, widgetImage.copy(area), exclude, c.tolerance, &ok);
+    if (!ok) {
+        QDir().mkpath(QStringLiteral(ZORVAN_BUILD_DIR "/halvex-diff"));
+        const QString base = QStringLiteral(ZORVAN_BUILD_DIR "/halvex-diff/") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char('/'), QLatin1Char('-'));
+        itemImage.save(base + QLatin1String("-item.png"));
+        widgetImage.copy(area).save(base + QLatin1String("-widget.png"));
+    }
+    QVERIFY2(ok, qPrintable(report));
+}
+
+// A nine-patch element stretched by the scene graph looks as if painted at
+// its full size.
+void tst_StyleItem::ninePatchMatchesFullPaint_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QSize>("size");
+    for (const QString &style : {QStringLiteral("Fusion"), QStringLiteral("Windows")}) {
+        for (const QString &element : {QStringLiteral("edit"), QStringLiteral("frame")}) {
+            for (const QSize &size : {QSize(200, 30), QSize(31, 97), QSize(350, 260)})
+                QTest::addRow("%s/%s/%dx%d", qPrintable(style), qPrintable(element), size.width(), size.height())
+                        << style << element << size;
+        }
+    }
+}
+
+void tst_StyleItem::ninePatchMatchesFullPaint()
+{
+    QFETCH(QString, style);
+    QFETCH(QString, element);
+    QFETCH(QSize, size);
+    setStyle(style);
+    if (!rhiBackend(m_window))
+        QSKIP("the software scene graph paints these whole");
+    StyleItem *item = makeItem(element, QSize(60, 40));
+    item->setSunken(true);
+    item->setHasFocus(true);
+    QVERIFY(!grab(item).isNull());
+    item->setSize(size);
+    const QImage stretched = grab(item);
+    QVERIFY(item->usesNinePatch());
+    QImage full(stretched.size(), QImage::Format_ARGB32_Premultiplied);
+    full.setDevicePixelRatio(stretched.devicePixelRatio());
+    full.fill(m_background);
+    {
+        QPainter p(&full);
+        p.drawImage(0, 0, item->renderToImage(size, stretched.devicePixelRatio()));
+    }
+    if (qEnvironmentVariableIsSet("HALVEX_DUMP")) {
+        stretched.save(QStringLiteral(ZORVAN_BUILD_DIR "/np-stretched.png"));
+        full.save(QStringLiteral(ZORVAN_BUILD_DIR "/np-full.png"));
+    }
+    bool ok = false;
+    const QString report = diffReport(stretched, full, QRegion(), Tolerance{2, 0.0}, &ok);
+    QVERIFY2(ok, qPrintable(report));
+}
+
+// --- metrics -------------------------------------------------------------------------------
+
+void tst_StyleItem::implicitSizes_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QSize>("expected");
+    QTest::addColumn<QVariantMap>("inputs");
+
+    for (const QString &styleName : {QStringLiteral("Fusion"), QStringLiteral("Windows")}) {
+        QStyle *style = QStyleFactory::create(styleName);
+        QApplication::setStyle(style);
+        const QString s = styleName.toLower() + QLatin1Char('/');
+        QPushButton button(QStringLiteral("Open"));
+        QTest::newRow(qPrintable(s + "button")) << styleName << QStringLiteral("button") << button.sizeHint()
+                                                << QVariantMap{{QStringLiteral("text"), QStringLiteral("Open")}};
+        QPushButton empty;
+        QTest::newRow(qPrintable(s + "button-empty")) << styleName << QStringLiteral("button") << empty.sizeHint() << QVariantMap{};
+        QToolButton tool;
+        tool.setText(QStringLiteral("Tool"));
+        tool.setToolButtonStyle(Qt::ToolButtonTextOnly);
+        QTest::newRow(qPrintable(s + "toolbutton")) << styleName << QStringLiteral("toolbutton") << tool.sizeHint()
+                                                    << QVariantMap{{QStringLiteral("text"), QStringLiteral("Tool")},
+                                                                   {QStringLiteral("toolButtonStyle"), int(Qt::ToolButtonTextOnly)}};
+        QLineEdit edit;
+        QTest::newRow(qPrintable(s + "edit")) << styleName << QStringLiteral("edit") << edit.sizeHint() << QVariantMap{};
+        QSlider hs(Qt::Horizontal), vs(Qt::Vertical), ts(Qt::Horizontal);
+        ts.setTickPosition(QSlider::TicksBelow);
+        QTest::newRow(qPrintable(s + "slider-h")) << styleName << QStringLiteral("slider") << hs.sizeHint() << QVariantMap{};
+        QTest::newRow(qPrintable(s + "slider-v")) << styleName << QStringLiteral("slider") << vs.sizeHint()
+                                                  << QVariantMap{{QStringLiteral("horizontal"), false}};
+        QTest::newRow(qPrintable(s + "slider-ticks")) << styleName << QStringLiteral("slider") << ts.sizeHint()
+                                                      << QVariantMap{{QStringLiteral("activeControl"), QStringLiteral("ticks")}};
+        QScrollBar hb(Qt::Horizontal), vb(Qt::Vertical);
+        QTest::newRow(qPrintable(s + "scrollbar-h")) << styleName << QStringLiteral("scrollbar") << hb.sizeHint() << QVariantMap{};
+        QTest::newRow(qPrintable(s + "scrollbar-v")) << styleName << QStringLiteral("scrollbar") << vb.sizeHint()
+                                                     << QVariantMap{{QStringLiteral("horizontal"), false}};
+        QProgressBar bar;
+        bar.setTextVisible(false);
+        QTest::newRow(qPrintable(s + "progressbar")) << styleName << QStringLiteral("progressbar") << bar.sizeHint() << QVariantMap{};
+        QCheckBox check;
+        QTest::newRow(qPrintable(s + "checkbox")) << styleName << QStringLiteral("checkbox")
+                                                  << QSize(style->pixelMetric(QStyle::PM_IndicatorWidth), style->pixelMetric(QStyle::PM_IndicatorHeight))
+                                                  << QVariantMap{};
+        QSplitter splitter;
+        auto *handle = new QSplitterHandle(Qt::Horizontal, &splitter);
+        QTest::newRow(qPrintable(s + "splitter")) << styleName << QStringLiteral("splitter") << handle->sizeHint() << QVariantMap{};
+        TabBar tabs;
+        tabs.addTab(QStringLiteral("First"));
+        QTest::newRow(qPrintable(s + "tab")) << styleName << QStringLiteral("tab") << tabs.tabSizeHint(0)
+                                             << QVariantMap{{QStringLiteral("text"), QStringLiteral("First")},
+                                                            {QStringLiteral("selected"), true}};
+        ComboBox combo;
+        QStyleOptionComboBox co;
+        combo.initStyleOption(&co);
+        QTest::newRow(qPrintable(s + "combobox")) << styleName << QStringLiteral("combobox")
+                                                  << style->sizeFromContents(QStyle::CT_ComboBox, &co, QSize(75, 16), &combo)
+                                                  << QVariantMap{{QStringLiteral("contentWidth"), 75}, {QStringLiteral("contentHeight"), 16}};
+        QTest::newRow(qPrintable(s + "unknown")) << styleName << QStringLiteral("nosuchelement") << QSize(0, 0) << QVariantMap{};
+    }
+    QApplication::setStyle(QStringLiteral("Fusion"));
+}
+
+void tst_StyleItem::implicitSizes()
+{
+    QFETCH(QString, style);
+    QFETCH(QString, element);
+    QFETCH(QSize, expected);
+    QFETCH(QVariantMap, inputs);
+    setStyle(style);
+    // Valid before the first paint, at size 0 and while invisible.
+    StyleItem item;
+    item.setVisible(false);
+    item.setElementType(element);
+    for (auto it = inputs.cbegin(); it != inputs.cend(); ++it) {
+        if (it.key() == QLatin1String("toolButtonStyle")) {
+            item.setProperties({{it.key(), it.value()}});
+            continue;
+        }
+        QVERIFY(item.setProperty(it.key().toLatin1(), it.value()));
+    }
+    QCOMPARE(QSize(qRound(item.implicitWidth()), qRound(item.implicitHeight())), expected);
+    QCOMPARE(item.paintCount(), 0);
+}
+
+void tst_StyleItem::metricsAndHints()
+{
+    for (const QString &styleName : {QStringLiteral("Fusion"), QStringLiteral("Windows")}) {
+        setStyle(styleName);
+        QStyle *style = QApplication::style();
+        StyleItem item;
+        const QList<std::pair<const char *, QStyle::PixelMetric>> metrics = {
+            {"layouttopmargin", QStyle::PM_LayoutTopMargin},
+            {"layoutleftmargin", QStyle::PM_LayoutLeftMargin},
+            {"layoutrightmargin", QStyle::PM_LayoutRightMargin},
+            {"layoutbottommargin", QStyle::PM_LayoutBottomMargin},
+            {"menuhmargin", QStyle::PM_MenuHMargin},
+            {"menuvmargin", QStyle::PM_MenuVMargin},
+            {"treeviewindentation", QStyle::PM_TreeViewIndentation},
+            {"checkboxlabelspacing", QStyle::PM_CheckBoxLabelSpacing},
+            {"radiobuttonlabelspacing", QStyle::PM_RadioButtonLabelSpacing},
+            {"indicatorwidth", QStyle::PM_IndicatorWidth},
+            {"exclusiveindicatorwidth", QStyle::PM_ExclusiveIndicatorWidth},
+        };
+        for (const auto &[name, pm] : metrics)
+            QCOMPARE(item.pixelMetric(QLatin1String(name)), style->pixelMetric(pm));
+        QStyleOptionTab tab;
+        tab.shape = QTabBar::RoundedNorth;
+        QCOMPARE(item.pixelMetric(QStringLiteral("tabOverlap")), style->pixelMetric(QStyle::PM_TabBarTabOverlap, &tab));
+        QCOMPARE(item.styleHint(QStringLiteral("dialogButtonsHaveIcons")),
+                 bool(style->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons)));
+        QCOMPARE(item.styleHint(QStringLiteral("scrollToClickPosition")),
+                 bool(style->styleHint(QStyle::SH_ScrollBar_LeftClickAbsolutePosition)));
+
+        // The frame's paddings are the style's frame border.
+        item.setElementType(QStringLiteral("frame"));
+        item.setSunken(true);
+        QFrame frame;
+        frame.setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        frame.resize(100, 100);
+        const QMargins m = frame.contentsMargins();
+        QCOMPARE(QMargins(item.leftPadding(), item.topPadding(), item.rightPadding(), item.bottomPadding()), m);
+        QVERIFY(item.leftPadding() > 0);
+    }
+}
+
+void tst_StyleItem::scrollBarRectsAndHitTest()
+{
+    for (const QString &styleName : {QStringLiteral("Fusion"), QStringLiteral("Windows")}) {
+        setStyle(styleName);
+        for (bool horizontal : {true, false}) {
+            ScrollBar bar(horizontal ? Qt::Horizontal : Qt::Vertical);
+            const int extent = bar.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &bar);
+            const QSize size = horizontal ? QSize(200, extent) : QSize(extent, 200);
+            bar.resize(size);
+            bar.setRange(0, 600);
+            bar.setPageStep(200);
+            bar.setValue(400);
+            QStyleOptionSlider o;
+            bar.initStyleOption(&o);
+
+            StyleItem item;
+            item.setElementType(QStringLiteral("scrollbar"));
+            item.setHorizontal(horizontal);
+            item.setMinimum(0);
+            item.setMaximum(600);
+            item.setValue(400);
+            item.setSize(size);
+            QCOMPARE(item.subControlRect(QStringLiteral("groove")).toRect(),
+                     bar.style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarGroove, &bar));
+
+            const QHash<QStyle::SubControl, QString> names = {
+                {QStyle::SC_ScrollBarSubLine, QStringLiteral("up")}, {QStyle::SC_ScrollBarAddLine, QStringLiteral("down")},
+                {QStyle::SC_ScrollBarSubPage, QStringLiteral("upPage")}, {QStyle::SC_ScrollBarAddPage, QStringLiteral("downPage")},
+                {QStyle::SC_ScrollBarSlider, QStringLiteral("handle")}, {QStyle::SC_None, QStringLiteral("none")},
+                {QStyle::SC_ScrollBarGroove, QStringLiteral("groove")},
+            };
+            for (int p = 0; p < 200; p += 3) {
+                const QPoint pt = horizontal ? QPoint(p, extent / 2) : QPoint(extent / 2, p);
+                const QStyle::SubControl sc = bar.style()->hitTestComplexControl(QStyle::CC_ScrollBar, &o, pt, &bar);
+                // Fractions are cut toward zero, as the documents pass them.
+                QCOMPARE(item.hitTest(pt.x() + 0.9, pt.y() + 0.9), names.value(sc));
+            }
+            QCOMPARE(item.hitTest(-5000, -5000), QStringLiteral("none"));
+            QCOMPARE(item.hitTest(qQNaN(), qInf()), item.hitTest(0, 0));
+        }
+    }
+}
+
+void tst_StyleItem::spinBoxSubControls()
+{
+    for (const QString &styleName : {QStringLiteral("Fusion"), QStringLiteral("Windows")}) {
+        setStyle(styleName);
+        SpinBox spin;
+        spin.setRange(0, 10);
+        spin.setValue(5);
+        spin.resize(120, 30);
+        QStyleOptionSpinBox o;
+        spin.initStyleOption(&o);
+        StyleItem item;
+        item.setElementType(QStringLiteral("spinbox"));
+        item.setValue(12);
+        item.setSize(QSizeF(120, 30));
+        const QRect up = spin.style()->subControlRect(QStyle::CC_SpinBox, &o, QStyle::SC_SpinBoxUp, &spin);
+        const QRect down = spin.style()->subControlRect(QStyle::CC_SpinBox, &o, QStyle::SC_SpinBoxDown, &spin);
+        const QRect edit = spin.style()->subControlRect(QStyle::CC_SpinBox, &o, QStyle::SC_SpinBoxEditField, &spin);
+        QCOMPARE(item.subControlRect(QStringLiteral("up")).toRect(), up);
+        QCOMPARE(item.subControlRect(QStringLiteral("down")).toRect(), down);
+        QCOMPARE(item.subControlRect(QStringLiteral("edit")).toRect(), edit);
+        QCOMPARE(item.computeBoundingRect({QRectF(up), QRectF(down), QRectF(edit)}), QRectF(up.united(down).united(edit)));
+        QCOMPARE(item.hitTest(up.center().x(), up.center().y()), QStringLiteral("up"));
+        QCOMPARE(item.hitTest(down.center().x(), down.center().y()), QStringLiteral("down"));
+        QCOMPARE(item.subControlRect(QStringLiteral("groove")), QRectF());
+        // The size the item reports grows with the content it is given.
+        const qreal w = item.implicitWidth();
+        item.setContentWidth(200);
+        QVERIFY(item.implicitWidth() > w);
+    }
+}
+
+void tst_StyleItem::styleChangeUpdatesEverything()
+{
+    StyleItem *item = makeItem(QStringLiteral("scrollbar"), QSize(200, 0));
+    item->setHeight(item->implicitHeight());
+    QVERIFY(!grab(item).isNull());
+    QSignalSpy nameSpy(item, &StyleItem::styleNameChanged);
+    QCOMPARE(item->styleName(), QStringLiteral("fusion"));
+    const int paints = item->paintCount();
+    setStyle(QStringLiteral("Windows"));
+    QCOMPARE(nameSpy.count(), 1);
+    QCOMPARE(item->styleName(), QStringLiteral("windows"));
+    QScrollBar bar(Qt::Horizontal);
+    QCOMPARE(qRound(item->implicitHeight()), bar.sizeHint().height());
+    QTRY_VERIFY(item->paintCount() > paints);
+}
+
+void tst_StyleItem::fontChangeUpdatesSizes()
+{
+    StyleItem item;
+    item.setElementType(QStringLiteral("button"));
+    item.setText(QStringLiteral("A rather long label"));
+    const qreal w = item.implicitWidth();
+    QFont big = QApplication::font();
+    big.setPointSizeF(big.pointSizeF() * 2);
+    QSignalSpy fontSpy(&item, &StyleItem::fontChanged);
+    const QFont old = QApplication::font();
+    QApplication::setFont(big);
+    QVERIFY(item.implicitWidth() > w);
+    QCOMPARE(fontSpy.count(), 1);
+    QApplication::setFont(old);
+    QCOMPARE(item.implicitWidth(), w);
+    // An explicit font wins over the application's.
+    item.setFont(big);
+    const qreal bw = item.implicitWidth();
+    QVERIFY(bw > w);
+    QApplication::setFont(old);
+    QCOMPARE(item.implicitWidth(), bw);
+    QCOMPARE(item.textHeight(QString()), QFontMetricsF(big).height());
+    QVERIFY(item.textHeight(QStringLiteral("two\nlines")) > QFontMetricsF(big).height() * 1.5);
+}
+
+// --- bad input and lifecycle ------------------------------------------------------------
+
+void tst_StyleItem::neverShownItemAnswers()
+{
+    // No element type, no control, no parent and no window.
+    StyleItem item;
+    QCOMPARE(item.pixelMetric(QStringLiteral("layoutleftmargin")), QApplication::style()->pixelMetric(QStyle::PM_LayoutLeftMargin));
+    QCOMPARE(item.styleHint(QStringLiteral("dialogButtonsHaveIcons")),
+             bool(QApplication::style()->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons)));
+    QCOMPARE(item.implicitWidth(), 0.0);
+    // An invisible tab frame answers the tab overlap.
+    StyleItem frame;
+    frame.setVisible(false);
+    frame.setElementType(QStringLiteral("tabframe"));
+    frame.setProperties({{QStringLiteral("orientation"), QStringLiteral("Top")}});
+    QStyleOptionTab tab;
+    tab.shape = QTabBar::RoundedNorth;
+    QCOMPARE(frame.pixelMetric(QStringLiteral("tabOverlap")), QApplication::style()->pixelMetric(QStyle::PM_TabBarTabOverlap, &tab));
+    QCOMPARE(frame.paintCount(), 0);
+}
+
+void tst_StyleItem::neutralAnswers()
+{
+    StyleItem *item = makeItem(QStringLiteral("no such element"), QSize(50, 50));
+    item->setProperties({{QStringLiteral("no such key"), 3}, {QStringLiteral("icon"), QVariantList{1, 2}},
+                         {QStringLiteral("iconWidth"), qQNaN()}, {QStringLiteral("tickMarkStepSize"), qInf()}});
+    QCOMPARE(item->pixelMetric(QStringLiteral("nosuchmetric")), 0);
+    QCOMPARE(item->styleHint(QStringLiteral("nosuchhint")), false);
+    QCOMPARE(item->subControlRect(QStringLiteral("up")), QRectF());
+    QCOMPARE(item->hitTest(10, 10), QStringLiteral("none"));
+    QCOMPARE(item->implicitWidth(), 0.0);
+    QVERIFY(!grab(item).isNull());
+    QCOMPARE(item->paintCount(), 0);
+    // Known elements with odd keys and values still paint.
+    for (const QString &type : {QStringLiteral("slider"), QStringLiteral("button"), QStringLiteral("tab"), QStringLiteral("header"),
+                                QStringLiteral("toolbutton"), QStringLiteral("combobox"), QStringLiteral("itembranchindicator")}) {
+        item->setElementType(type);
+        item->setActiveControl(QStringLiteral("ticks"));
+        item->setMinimum(10);
+        item->setMaximum(-10);
+        item->setStep(-3);
+        QCOMPARE(item->subControlRect(QStringLiteral("nosuchcontrol")), QRectF());
+        QVERIFY(!grab(item).isNull());
+        QVERIFY2(item->paintCount() > 0, qPrintable(type));
+    }
+}
+
+void tst_StyleItem::zeroAndNegativeSizes()
+{
+    StyleItem *item = makeItem(QStringLiteral("header"), QSize(0, 20));
+    QVERIFY(!grab(item).isNull());
+    QCOMPARE(item->paintCount(), 0);
+    QVERIFY(item->paintedImage().isNull());
+    item->setWidth(-30);
+    QVERIFY(!grab(item).isNull());
+    QCOMPARE(item->paintCount(), 0);
+    QVERIFY(item->paintedImage().isNull());
+    item->setWidth(40);
+    QVERIFY(!grab(item).isNull());
+    QCOMPARE(item->paintCount(), 1);
+    item->setWidth(0);
+    QVERIFY(!grab(item).isNull());
+    QVERIFY(item->paintedImage().isNull());
+}
+
+void tst_StyleItem::controlDestroyed()
+{
+    StyleItem *item = makeItem(QStringLiteral("button"), QSize(80, 30));
+    auto *control = new QQuickItem(m_window->contentItem());
+    item->setControl(control);
+    QSignalSpy spy(item, &StyleItem::controlChanged);
+    delete control;
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(item->control(), nullptr);
+    item->setText(QStringLiteral("&Still here"));
+    QVERIFY(!grab(item).isNull());
+}
+
+void tst_StyleItem::repaintsOnlyWhenChanged()
+{
+    StyleItem *item = makeItem(QStringLiteral("button"), QSize(100, 30));
+    item->setText(QStringLiteral("Open"));
+    QVERIFY(!grab(item).isNull());
+    const int paints = item->paintCount();
+    // Frames without any change paint nothing.
+    for (int i = 0; i < 3; ++i) {
+        m_window->update();
+        QTest::qWait(20);
+    }
+    item->setText(QStringLiteral("Open"));
+    item->setHover(false);
+    QCoreApplication::processEvents();
+    QCOMPARE(item->paintCount(), paints);
+    // Each changed input repaints.
+    const QList<std::function<void()>> changes = {
+        [item] { item->setHover(true); }, [item] { item->setSunken(true); }, [item] { item->setOn(true); },
+        [item] { item->setHasFocus(true); }, [item] { item->setText(QStringLiteral("Close")); },
+        [item] { item->setFlat(true); }, [item] { item->setEnabled(false); }, [item] { item->setWidth(120); },
+        [item] { item->setActiveControl(QStringLiteral("default")); },
+        [item] { item->setProperties({{QStringLiteral("menu"), true}}); },
+    };
+    int expected = paints;
+    for (const auto &change : changes) {
+        change();
+        QTRY_COMPARE(item->paintCount(), expected + 1);
+        ++expected;
+    }
+    // A nine-patch element is not repainted when it is resized.
+    if (!rhiBackend(m_window))
+        return;
+    StyleItem *edit = makeItem(QStringLiteral("edit"), QSize(100, 30));
+    QVERIFY(!grab(edit).isNull());
+    const int editPaints = edit->paintCount();
+    edit->setSize(QSizeF(300, 40));
+    edit->setSize(QSizeF(150, 60));
+    QVERIFY(!grab(edit).isNull());
+    QCOMPARE(edit->paintCount(), editPaints);
+}
+
+void tst_StyleItem::busyProgressAnimatesOnlyWhileVisible()
+{
+    StyleItem *item = makeItem(QStringLiteral("progressbar"), QSize(200, 24));
+    item->setMinimum(0);
+    item->setMaximum(0);
+    item->setValue(0);
+    QVERIFY(!grab(item).isNull());
+    const QImage first = item->paintedImage();
+    int paints = item->paintCount();
+    QTRY_VERIFY(item->paintCount() > paints + 2);
+    QTRY_VERIFY(item->paintedImage() != first);
+    item->setVisible(false);
+    QCoreApplication::processEvents();
+    paints = item->paintCount();
+    QTest::qWait(200);
+    QCOMPARE(item->paintCount(), paints);
+    // A determinate bar stands still.
+    item->setVisible(true);
+    item->setMaximum(100);
+    item->setValue(50);
+    QVERIFY(!grab(item).isNull());
+    QTest::qWait(50);
+    paints = item->paintCount();
+    QTest::qWait(200);
+    QCOMPARE(item->paintCount(), paints);
+}
+
+void tst_StyleItem::mnemonicShownOnlyWhileActive()
+{
+    // Without an active mnemonic the ampersand only marks the letter and no
+    // underline shows: the painting equals that of the plain text.
+    StyleItem *marked = makeItem(QStringLiteral("button"), QSize(100, 30));
+    marked->setText(QStringLiteral("&Open"));
+    StyleItem *plain = makeItem(QStringLiteral("button"), QSize(100, 30));
+    plain->setPosition(QPointF(0, 40));
+    plain->setText(QStringLiteral("Open"));
+    QCOMPARE(grab(marked), grab(plain));
+    QCOMPARE(marked->implicitWidth(), plain->implicitWidth());
+    // "&&" is a literal ampersand either way.
+    marked->setText(QStringLiteral("A && B"));
+    QVERIFY(grab(marked) != grab(plain));
+}
+
+void tst_StyleItem::branchIndicators()
+{
+    QStandardItemModel model;
+    auto *a = new QStandardItem(QStringLiteral("a"));
+    auto *b = new QStandardItem(QStringLiteral("b"));
+    model.appendRow(a);
+    model.appendRow(b);
+    auto *a1 = new QStandardItem(QStringLiteral("a1"));
+    auto *a2 = new QStandardItem(QStringLiteral("a2"));
+    a->appendRow(a1);
+    a->appendRow(a2);
+    auto *a2x = new QStandardItem(QStringLiteral("a2x"));
+    a2->appendRow(a2x);
+
+    for (const QString &styleName : {QStringLiteral("Fusion"), QStringLiteral("Windows")}) {
+        setStyle(styleName);
+        const int indent = QApplication::style()->pixelMetric(QStyle::PM_TreeViewIndentation);
+        auto *lines = new ItemBranchIndicators(m_window->contentItem());
+        lines->setHeight(20);
+        lines->setModelIndex(a2x->index());
+        // a has a later sibling (b); a2 has none.
+        QCOMPARE(lines->levels(), (QList<bool>{true, false}));
+        QCOMPARE(lines->implicitWidth(), qreal(2 * indent));
+        lines->setRootIndex(a->index());
+        QCOMPARE(lines->levels(), (QList<bool>{false}));
+        lines->setRootIndex(QModelIndex());
+        model.removeRow(1);
+        QCOMPARE(lines->levels(), (QList<bool>{false, false}));
+        model.appendRow(new QStandardItem(QStringLiteral("c")));
+        QCOMPARE(lines->levels(), (QList<bool>{true, false}));
+        lines->setModelIndex(model.index(0, 0));
+        QCOMPARE(lines->implicitWidth(), 0.0);
+
+        // What it paints is the style's branch line in each ancestor column.
+        lines->setModelIndex(a2x->index());
+        lines->setWidth(lines->implicitWidth());
+        m_window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QTRY_VERIFY(lines->paintCount() > 0);
+        QImage expected(lines->paintedImage().size(), QImage::Format_ARGB32_Premultiplied);
+        expected.setDevicePixelRatio(lines->paintedImage().devicePixelRatio());
+        expected.fill(Qt::transparent);
+        {
+            QPainter p(&expected);
+            QStyleOption o;
+            o.palette = QGuiApplication::palette();
+            o.state = QStyle::State_Sibling | QStyle::State_Enabled;
+            o.rect = QRect(0, 0, indent, 20);
+            QApplication::style()->drawPrimitive(QStyle::PE_IndicatorBranch, &o, &p, nullptr);
+        }
+        QCOMPARE(lines->paintedImage(), expected);
+        delete lines;
+    }
+}
+
+void tst_StyleItem::qmlUse()
+{
+    // As the documents use it: child items, a component root with required
+    // properties, a loader item, inputs given as reals.
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(ZORVAN_QML_IMPORT_PATH));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import org.zorvan.halvex.private as StylePrivate
+        Item {
+            id: root
+            width: 300; height: 200
+            property real progress: 0.9999
+            property real measured: 80.7
+            property alias spin: spin
+            property alias loaded: loader.item
+            StylePrivate.StyleItem {
+                id: spin
+                elementType: "spinbox"
+                property rect upRectSizeHint: spin.subControlRect("up")
+                property rect downRectSizeHint: spin.subControlRect("down")
+                property rect editRectSizeHint: spin.subControlRect("edit")
+                property rect fullRectSizeHint: spin.computeBoundingRect([upRectSizeHint, downRectSizeHint, editRectSizeHint])
+                property int toolButtonStyle: Qt.ToolButtonIconOnly
+                property string orientation: "Top"
+                property real length: 10
+                contentWidth: root.measured
+                value: root.progress * 1000
+                TextMetrics { id: metrics; text: "99" }
+                HoverHandler { id: hover }
+                containmentMask: Item { property int handleMargin: 4 }
+            }
+            Loader {
+                id: loader
+                sourceComponent: Component {
+                    StylePrivate.StyleItem {
+                        elementType: "itembranchindicator"
+                        width: pixelMetric("treeviewindentation")
+                        properties: ({ isItem: true, hasChildren: true, hasSibling: true })
+                    }
+                }
+            }
+            Repeater {
+                id: sections
+                model: ["One", "Two"]
+                delegate: StylePrivate.StyleItem {
+                    required property string modelData
+                    required property int index
+                    property string headerPosition: index === 0 ? "beginning" : "middle"
+                    x: index * 100; width: 100; height: implicitHeight
+                    elementType: "header"
+                    text: modelData
+                    properties: ({ headerpos: headerPosition, orientation: Qt.Horizontal, textalignment: 132 })
+                }
+            }
+            property alias sections: sections
+        }
+    )", QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    auto *spin = root->property("spin").value<StyleItem *>();
+    QVERIFY(spin);
+    QCOMPARE(spin->contentWidth(), 80);
+    QCOMPARE(spin->value(), 999);
+    QVERIFY(spin->property("fullRectSizeHint").toRectF().width() > 0);
+    auto *loaded = root->property("loaded").value<StyleItem *>();
+    QVERIFY(loaded);
+    QCOMPARE(loaded->width(), qreal(QApplication::style()->pixelMetric(QStyle::PM_TreeViewIndentation)));
+    auto *repeater = root->property("sections").value<QQuickItem *>();
+    QVERIFY(repeater);
+    QQuickItem *section = nullptr;
+    QMetaObject::invokeMethod(repeater, "itemAt", qReturnArg(section), 1);
+    loaded = qobject_cast<StyleItem *>(section);
+    QVERIFY(loaded);
+    QCOMPARE(loaded->text(), QStringLiteral("Two"));
+    QVERIFY(loaded->implicitHeight() > 0);
+}
+
+QTEST_MAIN(tst_StyleItem)
+#include "tst_styleitem.moc"

@@ -1,0 +1,430 @@
+// The spell-check highlighter on real text items, with the system's
+// hunspell dictionaries.
+#include <QtCore/qdir.h>
+#include <QtCore/qfile.h>
+#include <QtCore/qregularexpression.h>
+#include <QtCore/qstandardpaths.h>
+#include <QtGui/qabstracttextdocumentlayout.h>
+#include <QtGui/qtextdocument.h>
+#include <QtGui/qtextlayout.h>
+#include <QtQml/qqmlcomponent.h>
+#include <QtQml/qqmlengine.h>
+#include <QtQuick/qquickitem.h>
+#include <QtQuick/qquicktextdocument.h>
+#include <QtQuick/qquickview.h>
+#include <QtTest/qsignalspy.h>
+#include <QtTest/qtest.h>
+
+#include "misspellingoverlay_p.h"
+#include "spellcheckhighlighter.h"
+#include "speller.h"
+
+using namespace Scrivle;
+
+namespace {
+
+struct Mark
+{
+    QString word;
+    QColor color;
+    QTextCharFormat::UnderlineStyle style;
+};
+
+void typeText(QWindow *window, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
+}
+
+// The words that carry the highlighter's mark, in document order.
+QList<Mark> marksOf(QTextDocument *doc)
+{
+    QList<Mark> marks;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        for (const QTextLayout::FormatRange &range : block.layout()->formats()) {
+            if (range.format.boolProperty(MisspelledProperty)) {
+                marks.append({block.text().mid(range.start, range.length), range.format.underlineColor(),
+                              range.format.underlineStyle()});
+            }
+        }
+    }
+    return marks;
+}
+
+QStringList markedWords(QTextDocument *doc)
+{
+    QStringList words;
+    for (const Mark &mark : marksOf(doc))
+        words << mark.word;
+    return words;
+}
+
+const char *const editorQml = R"(
+import QtQuick
+import org.zorvan.scrivle as Scrivle
+Item {
+    width: 400; height: 200
+    property alias edit: edit
+    property alias highlighter: highlighter
+    TextEdit {
+        id: edit
+        anchors.fill: parent
+        padding: 6
+        font.pixelSize: 16
+        wrapMode: TextEdit.Wrap
+        color: "black"
+        focus: true
+    }
+    Scrivle.SpellcheckHighlighter {
+        id: highlighter
+        active: true
+        document: edit?.textDocument ?? null
+        cursorPosition: edit?.cursorPosition ?? 0
+        selectionStart: edit?.selectionStart ?? 0
+        selectionEnd: edit?.selectionEnd ?? 0
+        misspelledColor: "#ff00ff"
+        onChangeCursorPosition: (start, end) => {
+            edit.cursorPosition = start
+            edit.moveCursorSelection(end, TextEdit.SelectCharacters)
+        }
+    }
+}
+)";
+
+} // namespace
+
+class tst_SpellcheckHighlighter : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QQuickView> m_view;
+    QQuickItem *m_edit = nullptr;
+    SpellcheckHighlighter *m_highlighter = nullptr;
+
+    QTextDocument *doc() const { return m_edit->property("textDocument").value<QQuickTextDocument *>()->textDocument(); }
+    void setText(const QString &text)
+    {
+        m_edit->setProperty("text", text);
+        QCoreApplication::processEvents();
+    }
+    void showEditor()
+    {
+        m_view = std::make_unique<QQuickView>();
+        m_view->engine()->addImportPath(QStringLiteral(ZORVAN_QML_IMPORT_PATH));
+        m_view->setColor(Qt::white);
+        QQmlComponent component(m_view->engine());
+        component.setData(editorQml, QUrl(QStringLiteral("qrc:/editor.qml")));
+        QQuickItem *root = qobject_cast<QQuickItem *>(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        root->setParentItem(m_view->contentItem());
+        root->setParent(m_view.get());
+        m_view->resize(400, 200);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        m_edit = root->property("edit").value<QQuickItem *>();
+        m_highlighter = root->property("highlighter").value<SpellcheckHighlighter *>();
+        QVERIFY(m_edit && m_highlighter);
+        m_edit->forceActiveFocus();
+    }
+
+private slots:
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        if (qEnvironmentVariableIsSet("SCRIVLE_EXPECT_NO_DICTIONARY"))
+            return;
+        if (!Speller::forUser())
+            QSKIP("no hunspell dictionary installed");
+        showEditor();
+    }
+    void cleanup()
+    {
+        m_view.reset();
+        m_edit = nullptr;
+        m_highlighter = nullptr;
+    }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/scrivle")).removeRecursively();
+    }
+
+    void languageChoice_data()
+    {
+        QTest::addColumn<QStringList>("locales");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("C locale falls back to English") << QStringList{QStringLiteral("C")} << QStringLiteral("en_US");
+        QTest::newRow("exact") << QStringList{QStringLiteral("en_US")} << QStringLiteral("en_US");
+        QTest::newRow("interface language form") << QStringList{QStringLiteral("en-US")} << QStringLiteral("en_US");
+        QTest::newRow("encoding suffix") << QStringList{QStringLiteral("en_US.UTF-8")} << QStringLiteral("en_US");
+        QTest::newRow("other country of the language") << QStringList{QStringLiteral("en_GB")} << QStringLiteral("en_US");
+        QTest::newRow("language without dictionary") << QStringList{QStringLiteral("xx_YY")} << QStringLiteral("en_US");
+        QTest::newRow("first language with a dictionary")
+            << QStringList{QStringLiteral("xx_YY"), QStringLiteral("en_CA")} << QStringLiteral("en_US");
+    }
+    void languageChoice()
+    {
+        QFETCH(QStringList, locales);
+        QFETCH(QString, expected);
+        QCOMPARE(Speller::bestLanguage(locales), expected);
+        QCOMPARE(m_highlighter->language(), QStringLiteral("en_US"));
+    }
+
+    void unsafeLanguageNames()
+    {
+        QVERIFY(!Speller::forLanguage(QStringLiteral("../../etc/passwd")));
+        QVERIFY(!Speller::forLanguage(QStringLiteral("en_US/../en_US")));
+        QVERIFY(!Speller::forLanguage(QString()));
+        QVERIFY(!Speller::forLanguage(QStringLiteral("xx_YY")));
+    }
+
+    void marksMisspeltWords_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("marked");
+        QTest::newRow("teh, not the") << QStringLiteral("I saw teh cat and the dog.") << QStringList{QStringLiteral("teh")};
+        QTest::newRow("correct text") << QStringLiteral("The quick brown fox jumps over the lazy dog.") << QStringList{};
+        QTest::newRow("several paragraphs")
+            << QStringLiteral("Firts line\nsecnod line\n\nthird") << QStringList{QStringLiteral("Firts"), QStringLiteral("secnod")};
+        QTest::newRow("contractions and digits are not faults")
+            << QStringLiteral("don't mp3 2nd wrds") << QStringList{QStringLiteral("wrds")};
+        QTest::newRow("punctuation around words") << QStringLiteral("(teh), \"teh\"!") << QStringList{QStringLiteral("teh"), QStringLiteral("teh")};
+        QTest::newRow("empty") << QString() << QStringList{};
+    }
+    void marksMisspeltWords()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, marked);
+        setText(text);
+        QTRY_COMPARE(markedWords(doc()), marked);
+        for (const Mark &mark : marksOf(doc())) {
+            QCOMPARE(mark.color, QColor(QStringLiteral("#ff00ff")));
+            QCOMPARE(mark.style, QTextCharFormat::SpellCheckUnderline);
+        }
+    }
+
+    void drawsWavyLinesUnderMarkedWords()
+    {
+        setText(QStringLiteral("the teh the"));
+        QTRY_COMPARE(markedWords(doc()), QStringList{QStringLiteral("teh")});
+        QRectF tehStart, tehEnd, theEnd;
+        QMetaObject::invokeMethod(m_edit, "positionToRectangle", Q_RETURN_ARG(QRectF, tehStart), Q_ARG(int, 4));
+        QMetaObject::invokeMethod(m_edit, "positionToRectangle", Q_RETURN_ARG(QRectF, tehEnd), Q_ARG(int, 7));
+        QMetaObject::invokeMethod(m_edit, "positionToRectangle", Q_RETURN_ARG(QRectF, theEnd), Q_ARG(int, 3));
+
+        // Look for the wave's colour in a band at the foot of the line.
+        auto magentaIn = [](const QImage &image, const QRectF &area) {
+            int count = 0;
+            for (int y = int(area.top()); y < int(area.bottom()); ++y) {
+                for (int x = int(area.left()); x < int(area.right()); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (c.red() > 150 && c.blue() > 150 && c.green() < 120)
+                        ++count;
+                }
+            }
+            return count;
+        };
+        QImage image;
+        QTRY_VERIFY((image = m_view->grabWindow().convertToFormat(QImage::Format_RGB32),
+                     magentaIn(image, QRectF(tehStart.x(), tehStart.bottom() - 5, tehEnd.x() - tehStart.x(), 8)) > 4));
+        const qreal dpr = image.devicePixelRatio();
+        QCOMPARE(dpr, 1.0);
+        QCOMPARE(magentaIn(image, QRectF(0, 0, theEnd.x() + 1, tehStart.bottom() + 4)), 0);
+        QCOMPARE(magentaIn(image, QRectF(tehEnd.x() + 2, 0, 400 - tehEnd.x() - 2, 200)), 0);
+
+        // The wave rises and falls: in its band not all marked pixels share one row.
+        QSet<int> rows;
+        for (int y = int(tehStart.bottom()) - 5; y < int(tehStart.bottom()) + 3; ++y) {
+            for (int x = int(tehStart.x()); x < int(tehEnd.x()); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() > 150 && c.blue() > 150 && c.green() < 120)
+                    rows.insert(y);
+            }
+        }
+        QVERIFY2(rows.size() >= 2, "the underline is wavy");
+    }
+
+    void suggestionsAndReplacement()
+    {
+        setText(QStringLiteral("I saw teh cat"));
+        QTRY_COMPARE(markedWords(doc()), QStringList{QStringLiteral("teh")});
+        QVERIFY(m_highlighter->isMisspelledAt(6));
+        QVERIFY(m_highlighter->isMisspelledAt(9)); // just after the word
+        QVERIFY(!m_highlighter->isMisspelledAt(2));
+        QVERIFY(!m_highlighter->isMisspelledAt(5)); // the space before it belongs to "saw"
+        QCOMPARE(m_highlighter->wordAt(7), QStringLiteral("teh"));
+        QCOMPARE(m_highlighter->wordAt(-1), QString());
+        QCOMPARE(m_highlighter->wordAt(1000), QString());
+        const QStringList suggestions = m_highlighter->suggestionsAt(7);
+        QVERIFY2(suggestions.contains(QStringLiteral("the")), qPrintable(suggestions.join(u',')));
+        QVERIFY(m_highlighter->suggestionsAt(7, 2).size() <= 2);
+
+        QSignalSpy select(m_highlighter, &SpellcheckHighlighter::changeCursorPosition);
+        QVERIFY(m_highlighter->replaceWordAt(7, QStringLiteral("the")));
+        QCOMPARE(m_edit->property("text").toString(), QStringLiteral("I saw the cat"));
+        QCOMPARE(select.size(), 1);
+        QCOMPARE(select.at(0), (QVariantList{6, 9}));
+        QCOMPARE(m_edit->property("selectionStart").toInt(), 6);
+        QCOMPARE(m_edit->property("selectionEnd").toInt(), 9);
+        QTRY_COMPARE(markedWords(doc()), QStringList{});
+        QVERIFY(!m_highlighter->replaceWordAt(5, QString()));
+        QVERIFY(!m_highlighter->replaceWordAt(500, QStringLiteral("x")));
+    }
+
+    void deactivationRemovesMarks()
+    {
+        setText(QStringLiteral("teh wrold"));
+        QTRY_COMPARE(markedWords(doc()).size(), 2);
+        auto *overlay = m_edit->findChild<MisspellingOverlay *>();
+        QVERIFY(overlay);
+        QTRY_COMPARE(overlay->waveRects().size(), 2);
+        m_highlighter->setActive(false);
+        QCOMPARE(markedWords(doc()), QStringList{});
+        QVERIFY(!m_edit->findChild<MisspellingOverlay *>());
+        QVERIFY(!m_highlighter->isMisspelledAt(1));
+        m_highlighter->setActive(true);
+        QTRY_COMPARE(markedWords(doc()).size(), 2);
+        QVERIFY(m_edit->findChild<MisspellingOverlay *>());
+    }
+
+    void colourChangeRepaintsMarks()
+    {
+        setText(QStringLiteral("teh"));
+        QTRY_COMPARE(markedWords(doc()).size(), 1);
+        m_highlighter->setMisspelledColor(QColor(Qt::green));
+        QCOMPARE(marksOf(doc()).value(0).color, QColor(Qt::green));
+    }
+
+    void typedWordIsLeftAloneUntilLeft()
+    {
+        setText(QString());
+        typeText(m_view.get(), QStringLiteral("teh"));
+        QCOMPARE(m_edit->property("text").toString(), QStringLiteral("teh"));
+        QTest::qWait(20);
+        QCOMPARE(markedWords(doc()), QStringList{});
+        QTest::keyClick(m_view.get(), Qt::Key_Space);
+        QTRY_COMPARE(markedWords(doc()), QStringList{QStringLiteral("teh")});
+        typeText(m_view.get(), QStringLiteral("wrold"));
+        QTest::qWait(20);
+        QCOMPARE(markedWords(doc()), QStringList{QStringLiteral("teh")});
+        // Moving inside the word keeps it unmarked; moving out marks it.
+        QTest::keyClick(m_view.get(), Qt::Key_Left);
+        QTest::qWait(20);
+        QCOMPARE(markedWords(doc()), QStringList{QStringLiteral("teh")});
+        QTest::keyClick(m_view.get(), Qt::Key_Home);
+        QTRY_COMPARE(markedWords(doc()), (QStringList{QStringLiteral("teh"), QStringLiteral("wrold")}));
+    }
+
+    void ignoreAndAddWords()
+    {
+        setText(QStringLiteral("zorvanish teh blorptastic"));
+        QTRY_COMPARE(markedWords(doc()).size(), 3);
+        QVERIFY(m_highlighter->ignoreWord(QStringLiteral("zorvanish")));
+        QTRY_COMPARE(markedWords(doc()), (QStringList{QStringLiteral("teh"), QStringLiteral("blorptastic")}));
+
+        QVERIFY(m_highlighter->addToDictionary(QStringLiteral("blorptastic")));
+        QTRY_COMPARE(markedWords(doc()), QStringList{QStringLiteral("teh")});
+        QFile personal(Speller::personalDictionaryPath(QStringLiteral("en_US")));
+        QVERIFY(personal.open(QIODevice::ReadOnly));
+        QCOMPARE(personal.readAll(), QByteArray("blorptastic\n"));
+
+        // Words with spaces or line breaks never reach the word list.
+        QVERIFY(!m_highlighter->addToDictionary(QStringLiteral("two words")));
+        QVERIFY(!m_highlighter->addToDictionary(QStringLiteral("line\nbreak")));
+        QVERIFY(!m_highlighter->ignoreWord(QString()));
+    }
+
+    void documentDestroyedFirst()
+    {
+        setText(QStringLiteral("teh"));
+        QTRY_COMPARE(markedWords(doc()).size(), 1);
+        delete m_edit;
+        m_edit = nullptr;
+        QCOMPARE(m_highlighter->document(), nullptr);
+        QCOMPARE(m_highlighter->wordAt(0), QString());
+        QVERIFY(!m_highlighter->isMisspelledAt(0));
+        m_highlighter->setActive(false);
+        m_highlighter->setActive(true);
+        QCoreApplication::processEvents();
+    }
+
+    void highlighterDestroyedFirst()
+    {
+        setText(QStringLiteral("teh wrold"));
+        QTRY_COMPARE(markedWords(doc()).size(), 2);
+        delete m_highlighter;
+        m_highlighter = nullptr;
+        QCOMPARE(markedWords(doc()), QStringList{});
+        QVERIFY(!m_edit->findChild<MisspellingOverlay *>());
+        typeText(m_view.get(), QStringLiteral(" more"));
+        QCoreApplication::processEvents();
+    }
+
+    void repeatedCreationWhileEditing()
+    {
+        // The text area's pattern: an asynchronous instantiator that makes
+        // and drops the highlighter as spell checking turns on and off.
+        QQmlComponent component(m_view->engine());
+        component.setData(R"(
+            import QtQuick
+            import QtQml.Models
+            import org.zorvan.scrivle as Scrivle
+            TextEdit {
+                id: edit
+                width: 300; height: 100
+                property bool checking: true
+                Instantiator {
+                    id: instantiator
+                    active: edit.checking
+                    asynchronous: true
+                    delegate: Scrivle.SpellcheckHighlighter {
+                        active: true
+                        document: edit?.textDocument ?? null
+                        cursorPosition: edit?.cursorPosition ?? 0
+                        selectionStart: edit?.selectionStart ?? 0
+                        selectionEnd: edit?.selectionEnd ?? 0
+                    }
+                }
+                property alias instantiator: instantiator
+            })", QUrl(QStringLiteral("qrc:/cycle.qml")));
+        std::unique_ptr<QQuickItem> edit(qobject_cast<QQuickItem *>(component.create()));
+        QVERIFY2(edit, qPrintable(component.errorString()));
+        edit->setParentItem(m_view->contentItem());
+        edit->forceActiveFocus();
+        QTextDocument *document = edit->property("textDocument").value<QQuickTextDocument *>()->textDocument();
+        for (int round = 0; round < 25; ++round) {
+            edit->setProperty("checking", round % 2 == 0);
+            typeText(m_view.get(), QStringLiteral("teh "));
+            if (round % 3 == 0)
+                QTest::keyClick(m_view.get(), Qt::Key_Backspace);
+            QCoreApplication::processEvents();
+        }
+        edit->setProperty("checking", true);
+        QTRY_VERIFY(edit->property("instantiator").value<QObject *>()->property("object").value<QObject *>());
+        QTRY_VERIFY(!markedWords(document).isEmpty());
+        edit->setProperty("checking", false);
+        QTRY_COMPARE(markedWords(document), QStringList{});
+    }
+
+    void noDictionary()
+    {
+        // Run with no dictionary anywhere on the search path (a second ctest
+        // entry sets that environment up).
+        if (!qEnvironmentVariableIsSet("SCRIVLE_EXPECT_NO_DICTIONARY"))
+            QSKIP("needs an environment without dictionaries");
+        QVERIFY(!Speller::forUser());
+        QVERIFY(Speller::availableLanguages().isEmpty());
+        showEditor();
+        QCOMPARE(m_highlighter->language(), QString());
+        setText(QStringLiteral("teh wrold"));
+        QTest::qWait(20);
+        QCOMPARE(markedWords(doc()), QStringList{});
+        QVERIFY(!m_highlighter->isMisspelledAt(1));
+        QCOMPARE(m_highlighter->suggestionsAt(1), QStringList{});
+        QVERIFY(!m_highlighter->addToDictionary(QStringLiteral("teh")));
+    }
+};
+
+QTEST_MAIN(tst_SpellcheckHighlighter)
+#include "tst_spellcheckhighlighter.moc"
