@@ -31,8 +31,16 @@ Item {
             failOnWarning(/.*/)
         }
 
+        property bool altHeld: false
+
         function init() {
             mouseMove(root, root.width - 1, root.height - 1)
+        }
+
+        function cleanup() {
+            if (altHeld)
+                keyRelease(Qt.Key_Alt)
+            altHeld = false
         }
 
         // The grab helper crops the window by an item's own x and y, so
@@ -105,6 +113,33 @@ Item {
             // The comparison sees a change of state.
             item.on = !item.on
             tryVerify(() => difference(control, item) > 2, 2000, "a checked face differs from an unchecked one")
+        }
+
+        function test_mnemonicUnderline_data() {
+            return [
+                { tag: "Button", component: buttonComponent },
+                { tag: "ToolButton", component: toolButtonComponent },
+                { tag: "DelayButton", component: delayButtonComponent }
+            ]
+        }
+
+        // Holding Alt shows the mnemonic in the painted label: the face is
+        // repainted when the mnemonic becomes active, and again when it ends.
+        function test_mnemonicUnderline(data) {
+            const control = createTemporaryObject(data.component, root, { x: 20, y: 20, text: "Open" })
+            tryVerify(() => control.Tessaro.MnemonicData.mnemonicLabel !== "Open", 2000, "a mnemonic is marked")
+            const r = box(control)
+            waitForRendering(control)
+            const idle = grabImage(root)
+            keyPress(Qt.Key_Alt)
+            altHeld = true
+            verify(control.Tessaro.MnemonicData.active)
+            tryVerify(() => Util.maxDifference(grabImage(root), r.x, r.y, idle, r.x, r.y, r.w, r.h) > 2, 2000,
+                      "the underline shows while Alt is held")
+            keyRelease(Qt.Key_Alt)
+            altHeld = false
+            tryVerify(() => Util.maxDifference(grabImage(root), r.x, r.y, idle, r.x, r.y, r.w, r.h) <= 2, 2000,
+                      "and goes when it is released")
         }
 
         function test_indicators_data() {
