@@ -46,6 +46,9 @@ private slots:
         QVERIFY2(m_animation, "the transition holds a NumberAnimation");
     }
 
+    // failOnWarning holds for one test function at a time.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+
     void duration_data()
     {
         QTest::addColumn<bool>("pressed");

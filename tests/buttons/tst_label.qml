@@ -38,6 +38,11 @@ Item {
             failOnWarning(/.*/)
         }
 
+        // Applies to one test function at a time.
+        function init() {
+            failOnWarning(/.*/)
+        }
+
         function test_alignment_data() {
             return [
                 { tag: "left to right", text: "Text", mirrored: false, align: Text.AlignLeft },

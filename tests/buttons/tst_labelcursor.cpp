@@ -15,6 +15,8 @@ class tst_LabelCursor : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    // failOnWarning holds for one test function at a time.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
 
     void linkCursor()
     {

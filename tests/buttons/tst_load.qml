@@ -32,6 +32,11 @@ Item {
             failOnWarning(/.*/)
         }
 
+        // Applies to one test function at a time.
+        function init() {
+            failOnWarning(/.*/)
+        }
+
         function states() {
             const icon = { text: "Open", "icon.name": "document-open" }
             const rows = [

@@ -39,6 +39,11 @@ Item {
             failOnWarning(/.*/)
         }
 
+        // Applies to one test function at a time.
+        function init() {
+            failOnWarning(/.*/)
+        }
+
         function perKind(rows) {
             const out = []
             for (const k of kinds) {

@@ -34,6 +34,7 @@ Item {
         property bool altHeld: false
 
         function init() {
+            failOnWarning(/.*/)
             mouseMove(root, root.width - 1, root.height - 1)
         }
 

@@ -38,6 +38,11 @@ Item {
             hoverHint = Application.styleHints.useHoverEffects
         }
 
+        // Applies to one test function at a time.
+        function init() {
+            failOnWarning(/.*/)
+        }
+
         function cleanup() {
             Application.styleHints.useHoverEffects = hoverHint
         }

@@ -56,6 +56,7 @@ Item {
 
         // Park the pointer where no button is created.
         function init() {
+            failOnWarning(/.*/)
             mouseMove(root, root.width - 1, root.height - 1)
         }
 

@@ -56,6 +56,11 @@ Item {
             failOnWarning(/.*/)
         }
 
+        // Applies to one test function at a time.
+        function init() {
+            failOnWarning(/.*/)
+        }
+
         function perKind(rows) {
             const out = []
             for (const k of kinds) {
@@ -297,7 +302,15 @@ Item {
             ])
         }
 
+        // Declared away, or taken out at run time.
         function test_noIndicator(data) {
+            const removed = create(data.component, { text: "Label", width: 200 }, data.mirrored)
+            removed.indicator = null
+            compare(removed.spacing, Tessaro.Units.smallSpacing)
+            compare(removed.contentItem.leftPadding, 0)
+            compare(removed.contentItem.rightPadding, 0)
+            compare(removed.contentItem.topPadding, 0)
+
             const control = create(data.noMark, { text: "Label", width: 200 }, data.mirrored)
             compare(control.indicator, null)
             compare(control.spacing, Tessaro.Units.smallSpacing)
