@@ -1,6 +1,7 @@
 pragma Singleton
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Layouts
 import QtQml.Models
 import QtQuick.Templates as T
 import org.zorvan.tessaro as Tessaro
@@ -250,7 +251,7 @@ QtObject {
             iconName: "edit-undo"
             visible: menu.plain
             enabled: !menu.readOnly && (menu.input?.canUndo ?? menu.edit?.canUndo ?? false)
-            shortcutText: menu.undoKeys.nativeText
+            shortcutText: StandardKeys.nativeText(StandardKey.Undo)
             onTriggered: menu.act("undo")
         }
         MenuRow {
@@ -259,7 +260,7 @@ QtObject {
             iconName: "edit-redo"
             visible: menu.plain
             enabled: !menu.readOnly && (menu.input?.canRedo ?? menu.edit?.canRedo ?? false)
-            shortcutText: menu.redoKeys.nativeText
+            shortcutText: StandardKeys.nativeText(StandardKey.Redo)
             onTriggered: menu.act("redo")
         }
         MenuRule { visible: menu.plain }
@@ -269,7 +270,7 @@ QtObject {
             iconName: "edit-cut"
             visible: menu.plain
             enabled: menu.plain && menu.hasSelection && !menu.readOnly
-            shortcutText: menu.cutKeys.nativeText
+            shortcutText: StandardKeys.nativeText(StandardKey.Cut)
             onTriggered: menu.act("cut")
         }
         MenuRow {
@@ -278,7 +279,7 @@ QtObject {
             iconName: "edit-copy"
             visible: menu.plain
             enabled: menu.plain && menu.hasSelection
-            shortcutText: menu.copyKeys.nativeText
+            shortcutText: StandardKeys.nativeText(StandardKey.Copy)
             onTriggered: menu.act("copy")
         }
         MenuRow {
@@ -286,7 +287,7 @@ QtObject {
             text: qsTr("Paste")
             iconName: "edit-paste"
             enabled: !menu.readOnly && (menu.input?.canPaste ?? menu.edit?.canPaste ?? false)
-            shortcutText: menu.pasteKeys.nativeText
+            shortcutText: StandardKeys.nativeText(StandardKey.Paste)
             onTriggered: menu.act("paste")
         }
         MenuRow {
@@ -302,17 +303,10 @@ QtObject {
             text: qsTr("Select All")
             iconName: "edit-select-all"
             enabled: menu.length > 0
-            shortcutText: menu.selectAllKeys.nativeText
+            shortcutText: StandardKeys.nativeText(StandardKey.SelectAll)
             onTriggered: menu.act("selectAll")
         }
 
-        // Texts of the platform's editing shortcuts, shown beside the rows.
-        property Shortcut undoKeys: Shortcut { sequence: StandardKey.Undo; enabled: false }
-        property Shortcut redoKeys: Shortcut { sequence: StandardKey.Redo; enabled: false }
-        property Shortcut cutKeys: Shortcut { sequence: StandardKey.Cut; enabled: false }
-        property Shortcut copyKeys: Shortcut { sequence: StandardKey.Copy; enabled: false }
-        property Shortcut pasteKeys: Shortcut { sequence: StandardKey.Paste; enabled: false }
-        property Shortcut selectAllKeys: Shortcut { sequence: StandardKey.SelectAll; enabled: false }
     }
 
     // One row of the menu: icon, text, shortcut, in the theme's colours.
@@ -332,30 +326,29 @@ QtObject {
         spacing: Tessaro.Units.smallSpacing
         hoverEnabled: !Tessaro.Settings.isMobile
 
-        contentItem: Row {
+        contentItem: RowLayout {
             spacing: row.spacing
             Tessaro.Icon {
-                anchors.verticalCenter: parent.verticalCenter
-                width: Tessaro.Units.iconSizes.small
-                height: width
+                Layout.alignment: Qt.AlignVCenter
+                Layout.preferredWidth: Tessaro.Units.iconSizes.small
+                Layout.preferredHeight: Tessaro.Units.iconSizes.small
                 source: row.iconName
                 selected: row.pressed
                 opacity: row.enabled ? 1 : 0.4
             }
             Text {
                 id: label
-                anchors.verticalCenter: parent.verticalCenter
+                Layout.alignment: Qt.AlignVCenter
+                Layout.fillWidth: true
                 text: row.text
                 font: row.font
+                elide: Text.ElideRight
                 color: !row.enabled ? row.Tessaro.Theme.disabledTextColor
                      : row.pressed ? row.Tessaro.Theme.highlightedTextColor : row.Tessaro.Theme.textColor
             }
-            Item {
-                width: row.shortcutText.length > 0 ? Tessaro.Units.gridUnit : 0
-                height: 1
-            }
             Text {
-                anchors.verticalCenter: parent.verticalCenter
+                Layout.alignment: Qt.AlignVCenter
+                Layout.leftMargin: Tessaro.Units.gridUnit
                 visible: row.shortcutText.length > 0
                 text: row.shortcutText
                 font: row.font

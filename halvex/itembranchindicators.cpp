@@ -135,6 +135,7 @@ void ItemBranchIndicators::updatePolish()
         o.palette.setCurrentColorGroup(isEnabled() ? QPalette::Active : QPalette::Disabled);
         const bool mirrored = d->isMirrored();
         o.direction = mirrored ? Qt::RightToLeft : Qt::LeftToRight;
+        p.setLayoutDirection(o.direction);
         const int indent = style->pixelMetric(QStyle::PM_TreeViewIndentation, nullptr, nullptr);
         for (int i = 0; i < m_levels.size(); ++i) {
             if (!m_levels.at(i))

@@ -1198,6 +1198,7 @@ void StyleElement::initPainter(QPainter *p, const StyleContext &c) const
     p->setPen(c.palette.color(fg));
     p->setBackground(c.palette.brush(bg));
     p->setFont(c.font);
+    p->setLayoutDirection(c.direction);
 }
 
 bool StyleElement::animates(const StyleContext &) const

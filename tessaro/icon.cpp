@@ -3,6 +3,7 @@
 #include <platformtheme.h>
 
 #include <QtCore/qfileinfo.h>
+#include <QtCore/qhash.h>
 #include <QtCore/qstandardpaths.h>
 #include <QtCore/qurl.h>
 #include <QtGui/qguiapplication.h>
@@ -48,9 +49,8 @@ void ensureIconTheme()
     }
 }
 
-QIcon themeIcon(const QString &name, bool *symbolic)
+QIcon lookUp(const QString &name, bool *symbolic)
 {
-    ensureIconTheme();
     QIcon icon = QIcon::fromTheme(name);
     *symbolic = name.endsWith(QLatin1String("-symbolic"));
     if (icon.isNull() && !*symbolic) {
@@ -58,6 +58,39 @@ QIcon themeIcon(const QString &name, bool *symbolic)
         *symbolic = !icon.isNull();
     }
     return icon;
+}
+
+// Names the style asks for that not every theme has, with the names a theme
+// more likely carries for the same picture.
+const QHash<QString, QStringList> &alternatives()
+{
+    static const QHash<QString, QStringList> table = {
+        {QStringLiteral("search"), {QStringLiteral("edit-find"), QStringLiteral("system-search")}},
+        {QStringLiteral("process-working-symbolic"), {QStringLiteral("process-working")}},
+        {QStringLiteral("edit-clear-locationbar-ltr"), {QStringLiteral("edit-clear")}},
+        {QStringLiteral("edit-clear-locationbar-rtl"), {QStringLiteral("edit-clear")}},
+    };
+    return table;
+}
+
+QIcon themeIcon(const QString &name, bool *symbolic)
+{
+    ensureIconTheme();
+    QIcon icon = lookUp(name, symbolic);
+    if (!icon.isNull())
+        return icon;
+    for (const QString &other : alternatives().value(name)) {
+        icon = lookUp(other, symbolic);
+        if (!icon.isNull())
+            return icon;
+    }
+    // Last, the few pictures the framework carries itself (the busy spinner).
+    const QString bundled = QStringLiteral(":/qt/qml/org/zorvan/tessaro/icons/") + name + QStringLiteral(".svg");
+    if (QFileInfo::exists(bundled)) {
+        *symbolic = name.endsWith(QLatin1String("-symbolic"));
+        return QIcon(bundled);
+    }
+    return QIcon();
 }
 
 QString localPath(const QUrl &url)
@@ -124,6 +157,22 @@ void Icon::sourceUpdated()
 
 void Icon::markDirty()
 {
+    // The picture is made on the GUI thread (icon engines and pixmaps belong
+    // there); the render thread only uploads it.
+    m_imageDirty = true;
+    polish();
+    update();
+}
+
+void Icon::updatePolish()
+{
+    if (!m_imageDirty)
+        return;
+    m_imageDirty = false;
+    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const QSize pixelSize(qRound(width() * dpr), qRound(height() * dpr));
+    m_image = render(pixelSize);
+    m_imageDpr = dpr;
     m_textureDirty = true;
     update();
 }
@@ -225,29 +274,22 @@ QImage Icon::render(const QSize &pixelSize) const
 QSGNode *Icon::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
     auto *node = static_cast<QSGImageNode *>(oldNode);
-    if (!window() || width() <= 0 || height() <= 0) {
+    if (!window() || width() <= 0 || height() <= 0 || m_image.isNull()) {
         delete node;
         return nullptr;
     }
-    const qreal dpr = window()->effectiveDevicePixelRatio();
-    const QSize pixelSize(qRound(width() * dpr), qRound(height() * dpr));
     if (!node || m_textureDirty) {
-        const QImage image = render(pixelSize);
-        if (image.isNull()) {
-            delete node;
-            m_textureDirty = false;
-            return nullptr;
-        }
         if (!node) {
             node = window()->createImageNode();
             node->setOwnsTexture(true);
         }
-        node->setTexture(window()->createTextureFromImage(image));
+        node->setTexture(window()->createTextureFromImage(m_image));
         m_textureDirty = false;
     }
     node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
     node->setMipmapFiltering(QSGTexture::None);
     // Keep the picture's aspect ratio, centred, in whole device pixels.
+    const qreal dpr = m_imageDpr;
     const QSizeF textureSize = node->texture()->textureSize();
     QSizeF logical = textureSize / dpr;
     if (logical.width() > width() || logical.height() > height())

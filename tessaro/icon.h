@@ -48,6 +48,7 @@ signals:
 
 protected:
     QSGNode *updatePaintNode(QSGNode *node, UpdatePaintNodeData *) override;
+    void updatePolish() override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
@@ -60,5 +61,8 @@ private:
     QColor m_color = Qt::transparent;
     bool m_selected = false;
     bool m_valid = false;
+    QImage m_image;
+    qreal m_imageDpr = 1;
+    bool m_imageDirty = true;
     bool m_textureDirty = true;
 };

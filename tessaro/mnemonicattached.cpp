@@ -7,6 +7,7 @@
 #include <QtQuick/qquickwindow.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 bool usable(QChar c)
@@ -91,26 +92,68 @@ public:
         }
         // The others take the first free letter, trying the first letters of
         // words before the rest of the label.
+        struct Candidate
+        {
+            QChar key;
+            qsizetype pos;
+        };
+        QHash<MnemonicAttached *, QList<Candidate>> candidates;
+        QList<MnemonicAttached *> open;
         for (MnemonicAttached *attached : std::as_const(order)) {
             const auto &parsed = attached->m_parsed;
             if (parsed.explicitPos >= 0)
                 continue;
             const QString &text = parsed.text;
-            qsizetype pick = -1;
-            for (int pass = 0; pass < 2 && pick < 0; ++pass) {
+            QList<Candidate> list;
+            QSet<QChar> listed;
+            for (int pass = 0; pass < 2; ++pass) {
                 for (qsizetype i = 0; i < text.size(); ++i) {
                     const bool wordStart = i == 0 || !text.at(i - 1).isLetterOrNumber();
-                    if ((pass == 0) != wordStart || !usable(text.at(i)) || used.contains(keyOf(text.at(i))))
+                    const QChar key = keyOf(text.at(i));
+                    if ((pass == 0) != wordStart || !usable(text.at(i)) || used.contains(key) || listed.contains(key))
                         continue;
-                    pick = i;
+                    listed.insert(key);
+                    list.append({key, i});
+                }
+            }
+            candidates.insert(attached, list);
+            open.append(attached);
+        }
+        QHash<QChar, MnemonicAttached *> owner;
+        QHash<MnemonicAttached *, Candidate> held;
+        for (MnemonicAttached *attached : std::as_const(open)) {
+            for (const Candidate &c : candidates.value(attached)) {
+                if (!owner.contains(c.key)) {
+                    owner.insert(c.key, attached);
+                    held.insert(attached, c);
                     break;
                 }
             }
-            if (pick >= 0) {
-                used.insert(keyOf(text.at(pick)));
-                chosen.insert(attached, pick);
+        }
+        // A control left without a letter may still get one when controls
+        // before it move to another letter of theirs.
+        std::function<bool(MnemonicAttached *, QSet<QChar> &)> augment = [&](MnemonicAttached *attached, QSet<QChar> &seen) {
+            for (const Candidate &c : candidates.value(attached)) {
+                if (seen.contains(c.key))
+                    continue;
+                seen.insert(c.key);
+                MnemonicAttached *holder = owner.value(c.key);
+                if (!holder || augment(holder, seen)) {
+                    owner.insert(c.key, attached);
+                    held.insert(attached, c);
+                    return true;
+                }
+            }
+            return false;
+        };
+        for (MnemonicAttached *attached : std::as_const(open)) {
+            if (!held.contains(attached)) {
+                QSet<QChar> seen;
+                augment(attached, seen);
             }
         }
+        for (auto it = held.cbegin(); it != held.cend(); ++it)
+            chosen.insert(it.key(), it.value().pos);
         // A change signal may end any of them: hold them weakly.
         const QList<QPointer<MnemonicAttached>> members = m_members;
         for (const auto &attached : members) {

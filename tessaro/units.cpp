@@ -47,11 +47,12 @@ bool Units::animationsEnabled()
     const QByteArray env = qgetenv("TESSARO_ANIMATIONS");
     if (!env.isEmpty())
         return env != "0" && env.compare("false", Qt::CaseInsensitive) != 0 && env.compare("off", Qt::CaseInsensitive) != 0;
-    // A theme that reports no effects at all has not said anything; one that
-    // reports some effects but not the general one has turned animations off.
+    // A theme that reports no animation effects at all (generic themes give
+    // at most the hover effect) has not said anything; one that reports some
+    // animation effects but not the general one has turned animations off.
     if (const QPlatformTheme *theme = QGuiApplicationPrivate::platformTheme()) {
         const int effects = theme->themeHint(QPlatformTheme::UiEffects).toInt();
-        if (effects != 0 && !(effects & QPlatformTheme::GeneralUiEffect))
+        if ((effects & ~int(QPlatformTheme::HoverEffect)) != 0 && !(effects & QPlatformTheme::GeneralUiEffect))
             return false;
     }
     return true;

@@ -84,11 +84,14 @@ bool WheelHandler::eventFilter(QObject *watched, QEvent *event)
     if (watched != m_target || event->type() != QEvent::Wheel)
         return false;
     auto *wheel = static_cast<QWheelEvent *>(event);
-    // Ctrl+wheel belongs to zooming, not scrolling.
-    if (wheel->modifiers() & Qt::ControlModifier)
-        return false;
     if (!m_target->property("interactive").isValid() || !m_target->property("contentY").isValid())
         return false;
+    // Ctrl+wheel belongs to zooming, not scrolling: neither the handler nor
+    // the flickable takes it, so an outer item may.
+    if (wheel->modifiers() & Qt::ControlModifier) {
+        wheel->ignore();
+        return true;
+    }
     // The flickable never scrolls on its own as well. At an edge the event
     // stays unaccepted, so an outer view may take it.
     wheel->setAccepted(scroll(wheel));

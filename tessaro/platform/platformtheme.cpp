@@ -267,13 +267,20 @@ void PlatformTheme::resolveParent()
         // move is over), which matters for items too while they have no
         // visual parent.
         m_chain.insert(object);
-        const auto requeue = [this] { resolveParent(); };
+        // A move to a new parent re-resolves at once; a move out of the tree
+        // (which is also how an item's parent takes leave while it is
+        // destroyed) only once control is back in the event loop.
         bool hasVisualParent = false;
         if (auto *item = qobject_cast<QQuickItem *>(object)) {
-            m_connections.append(connect(item, &QQuickItem::parentChanged, this, requeue));
+            m_connections.append(connect(item, &QQuickItem::parentChanged, this, [this](QQuickItem *parent) {
+                parentMoved(parent != nullptr);
+            }));
             hasVisualParent = item->parentItem();
         } else if (auto *popup = qobject_cast<QQuickPopup *>(object)) {
-            m_connections.append(connect(popup, &QQuickPopup::parentChanged, this, requeue));
+            QPointer<QQuickPopup> guard(popup);
+            m_connections.append(connect(popup, &QQuickPopup::parentChanged, this, [this, guard] {
+                parentMoved(guard && guard->parentItem());
+            }));
             hasVisualParent = popup->parentItem();
         }
         if (!hasVisualParent) {
@@ -299,6 +306,14 @@ void PlatformTheme::resolveParent()
         }));
     }
     updateEffective();
+}
+
+void PlatformTheme::parentMoved(bool toParent)
+{
+    if (toParent)
+        resolveParent();
+    else
+        QMetaObject::invokeMethod(this, &PlatformTheme::resolveParent, Qt::QueuedConnection);
 }
 
 bool PlatformTheme::eventFilter(QObject *watched, QEvent *event)

@@ -79,6 +79,7 @@ signals:
 private:
     friend class ThemeChangeWatcher;
     void resolveParent();
+    void parentMoved(bool toParent);
     void updateEffective(bool paletteChanged = false);
     void watchChain(QObject *from, QObject *to);
     void adoptDescendants();

@@ -35,6 +35,7 @@
 #include <QtWidgets/qtabbar.h>
 #include <QtWidgets/qtabwidget.h>
 #include <QtWidgets/qtoolbutton.h>
+#include <QtWidgets/qtreeview.h>
 
 #include <functional>
 
@@ -341,6 +342,67 @@ void tst_StyleItem::fidelity_data()
             i->setProperties({{QStringLiteral("toolButtonStyle"), int(Qt::ToolButtonTextOnly)}});
         };
         add(QStringLiteral("delaybutton-idle"), c);
+    }
+
+    // Buttons with an icon from a file beside their text.
+    {
+        const QString iconPath = QStringLiteral(ZORVAN_BUILD_DIR "/halvex-test-icon.png");
+        if (!QFile::exists(iconPath)) {
+            QImage icon(16, 16, QImage::Format_ARGB32_Premultiplied);
+            icon.fill(Qt::transparent);
+            QPainter p(&icon);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setBrush(QColor(QStringLiteral("#3070c0")));
+            p.setPen(Qt::NoPen);
+            p.drawEllipse(QRectF(1, 1, 14, 14));
+            p.end();
+            icon.save(iconPath);
+        }
+        const QUrl iconUrl = QUrl::fromLocalFile(iconPath);
+        FidelityCase tool;
+        tool.element = QStringLiteral("toolbutton");
+        tool.size = QSize(100, 30);
+        tool.widget = [iconPath](QWidget *host) {
+            auto *b = new QToolButton(host);
+            b->setText(QStringLiteral("Open"));
+            b->setIcon(QIcon(iconPath));
+            b->setIconSize(QSize(16, 16));
+            b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+            return b;
+        };
+        tool.inputs = [iconUrl](StyleItem *i) {
+            i->setText(QStringLiteral("Open"));
+            i->setProperties({{QStringLiteral("icon"), iconUrl}, {QStringLiteral("iconWidth"), 16}, {QStringLiteral("iconHeight"), 16},
+                              {QStringLiteral("toolButtonStyle"), int(Qt::ToolButtonTextBesideIcon)}});
+        };
+        add(QStringLiteral("toolbutton-icon"), tool);
+        FidelityCase button;
+        button.element = QStringLiteral("button");
+        button.size = QSize(120, 32);
+        button.widget = [iconPath](QWidget *host) {
+            auto *b = new QPushButton(QIcon(iconPath), QStringLiteral("Open"), host);
+            b->setIconSize(QSize(16, 16));
+            return b;
+        };
+        button.inputs = [iconUrl](StyleItem *i) {
+            i->setText(QStringLiteral("Open"));
+            i->setProperties({{QStringLiteral("icon"), iconUrl.toString()}, {QStringLiteral("iconWidth"), 16}, {QStringLiteral("iconHeight"), 16}});
+        };
+        add(QStringLiteral("button-icon"), button);
+        // Right to left: the item follows its control's mirroring.
+        FidelityCase rtl = button;
+        rtl.widget = [w = button.widget](QWidget *host) {
+            QWidget *b = w(host);
+            b->setLayoutDirection(Qt::RightToLeft);
+            return b;
+        };
+        rtl.inputs = [in = button.inputs](StyleItem *i) {
+            in(i);
+            auto *control = new QQuickItem(i);
+            control->setProperty("mirrored", true);
+            i->setControl(control);
+        };
+        add(QStringLiteral("button-icon-rtl"), rtl);
     }
 
     // Check and radio indicators, compared where the widget puts its indicator.
@@ -663,6 +725,65 @@ void tst_StyleItem::fidelity_data()
                               {QStringLiteral("orientation"), 1}});
         };
         add(sorted ? QStringLiteral("header-sorted") : QStringLiteral("header"), c);
+    }
+
+    // A vertical header section.
+    {
+        FidelityCase c;
+        c.element = QStringLiteral("header");
+        c.widget = [](QWidget *host) {
+            auto *model = new QStandardItemModel(1, 1, host);
+            model->setVerticalHeaderLabels({QStringLiteral("1")});
+            auto *h = new QHeaderView(Qt::Vertical, host);
+            h->setModel(model);
+            h->setDefaultAlignment(Qt::AlignCenter);
+            h->resize(h->sizeHint().width(), h->sectionSize(0));
+            return h;
+        };
+        c.area = [](QWidget *w) { auto *h = static_cast<QHeaderView *>(w); return QRect(0, 0, h->width(), h->sectionSize(0)); };
+        c.inputs = [](StyleItem *i) {
+            i->setText(QStringLiteral("1"));
+            i->setProperties({{QStringLiteral("headerpos"), QStringLiteral("only")},
+                              {QStringLiteral("textalignment"), 132},
+                              {QStringLiteral("orientation"), 2}});
+        };
+        add(QStringLiteral("header-vertical"), c);
+    }
+
+    // The branch indicator of a tree row with children, closed and open.
+    for (bool open : {false, true}) {
+        FidelityCase c;
+        c.element = QStringLiteral("itembranchindicator");
+        auto tree = [open](QWidget *host) {
+            auto *model = new QStandardItemModel(host);
+            auto *a = new QStandardItem(QStringLiteral("a"));
+            a->appendRow(new QStandardItem(QStringLiteral("a1")));
+            model->appendRow(a);
+            model->appendRow(new QStandardItem(QStringLiteral("b")));
+            auto *view = new QTreeView(host);
+            view->setHeaderHidden(true);
+            view->setModel(model);
+            view->setExpanded(model->index(0, 0), open);
+            view->setFrameShape(QFrame::NoFrame);
+            QPalette pal = view->palette();
+            pal.setColor(QPalette::Base, QColor(QStringLiteral("#c0c4c8")));
+            view->setPalette(pal);
+            view->resize(200, 100);
+            return static_cast<QWidget *>(view);
+        };
+        c.widget = tree;
+        c.area = [](QWidget *w) {
+            auto *view = static_cast<QTreeView *>(w);
+            const QRect cell = view->visualRect(view->model()->index(0, 0));
+            return QRect(cell.x() - view->indentation(), cell.y(), view->indentation(), cell.height())
+                    .translated(view->viewport()->pos());
+        };
+        c.inputs = [open](StyleItem *i) {
+            i->setOn(open);
+            i->setProperties({{QStringLiteral("isItem"), true}, {QStringLiteral("hasChildren"), true},
+                              {QStringLiteral("hasSibling"), true}});
+        };
+        add(open ? QStringLiteral("branch-open") : QStringLiteral("branch-closed"), c);
     }
 
     for (const QString &style : {QStringLiteral("Fusion"), QStringLiteral("Windows")}) {

@@ -97,6 +97,26 @@ private slots:
         QCOMPARE(childTheme->backgroundColor(), old.color(QPalette::Base));
     }
 
+    void fontChangeNotifies()
+    {
+        QObject holder;
+        PlatformTheme *theme = PlatformTheme::get(&holder);
+        QSignalSpy fontSpy(theme, &PlatformTheme::defaultFontChanged);
+        Units *units = Units::instance();
+        QSignalSpy gridSpy(units, &Units::gridUnitChanged);
+        const QFont old = QGuiApplication::font();
+        QFont big = old;
+        big.setPointSizeF(old.pointSizeF() > 0 ? old.pointSizeF() * 2 : 20);
+        const int oldGrid = units->gridUnit();
+        QGuiApplication::setFont(big);
+        QCOMPARE(fontSpy.count(), 1);
+        QCOMPARE(theme->defaultFont(), big);
+        QCOMPARE(gridSpy.count(), 1);
+        QVERIFY(units->gridUnit() > oldGrid);
+        QGuiApplication::setFont(old);
+        QCOMPARE(units->gridUnit(), oldGrid);
+    }
+
     void objectReparenting()
     {
         // A non-item object follows its QObject parent, also after moving.
@@ -227,6 +247,11 @@ private slots:
         icon->setProperty("selected", false);
         window.setColor(Qt::white);
         icon->setProperty("color", QColor(Qt::red));
+        // Names the style uses that a theme may lack still draw.
+        for (const char *name : {"search", "process-working-symbolic"}) {
+            icon->setProperty("source", QString::fromLatin1(name));
+            QVERIFY2(icon->property("valid").toBool(), name);
+        }
         icon->setProperty("source", QStringLiteral("no-such-icon-anywhere"));
         QVERIFY(!icon->property("valid").toBool());
         QTRY_COMPARE(redPixels(), 0);

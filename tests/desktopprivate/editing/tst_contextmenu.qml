@@ -16,7 +16,8 @@ TestCase {
     height: 400
     visible: true
 
-    readonly property T.Menu menu: Private.TextFieldContextMenu.__menu
+    // Taken in initTestCase, so that making the singleton is watched for warnings.
+    property T.Menu menu
 
     Component {
         id: fieldComponent
@@ -80,6 +81,7 @@ TestCase {
 
     function initTestCase() {
         failOnWarning(/.*/)
+        menu = Private.TextFieldContextMenu.__menu
         Tessaro.Units.shortDuration = 0
         Tessaro.Units.longDuration = 0
     }

@@ -61,7 +61,8 @@ TestCase {
         }
     }
 
-    readonly property T.Popup bar: Private.MobileTextActionsToolBar
+    // Taken in initTestCase, so that making the singleton is watched for warnings.
+    property T.Popup bar
 
     function init() {
         failOnWarning(/.*/)
@@ -69,6 +70,7 @@ TestCase {
 
     function initTestCase() {
         failOnWarning(/.*/)
+        bar = Private.MobileTextActionsToolBar
         Tessaro.Units.shortDuration = 0
         Tessaro.Units.longDuration = 0
     }

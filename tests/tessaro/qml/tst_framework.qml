@@ -236,6 +236,19 @@ TestCase {
         wait(50)
         compare(f.contentY, 900)
         verify(!f.moving)
+
+        // Sideways: a horizontal wheel, or Shift with a vertical one.
+        f.contentWidth = 500
+        mouseWheel(f, 50, 50, -120, 0)
+        compare(f.contentX, lines * f.handler.lineStep)
+        mouseWheel(f, 50, 50, 0, -120, Qt.NoButton, Qt.ShiftModifier)
+        compare(f.contentX, 2 * lines * f.handler.lineStep)
+        compare(f.contentY, 900)
+        // Ctrl+wheel is left to others (zooming): the view does not scroll at all.
+        f.contentY = 0
+        mouseWheel(f, 50, 50, 0, -120, Qt.NoButton, Qt.ControlModifier)
+        wait(50)
+        compare(f.contentY, 0)
     }
 
     Component {
@@ -271,8 +284,17 @@ TestCase {
     }
 
     function test_separator() {
-        const s = createTemporaryObject(separatorComponent, testCase)
+        const s = createTemporaryObject(separatorComponent, testCase.Window.window.contentItem, { width: 40, height: 3 })
         compare(s.implicitHeight, 1)
+        // It fills the geometry it is given with its colour.
+        waitForRendering(s)
+        const image = grabImage(s)
+        for (const [x, y] of [[0, 0], [39, 2], [20, 1]]) {
+            const p = image.pixel(x, y)
+            fuzzyCompare(p.r, s.color.r, 1 / 255)
+            fuzzyCompare(p.g, s.color.g, 1 / 255)
+            fuzzyCompare(p.b, s.color.b, 1 / 255)
+        }
         const theme = s.Tessaro.Theme
         verify(Qt.colorEqual(s.color, Tessaro.ColorUtils.linearInterpolation(theme.backgroundColor, theme.textColor, theme.frameContrast)))
         theme.inherit = false

@@ -59,6 +59,8 @@ TestCase {
             { tag: "case folds", a: "apply", b: "Abort", sa: "Alt+A", sb: "Alt+B" },
             { tag: "no letters", a: "...", b: "OK", sa: "", sb: "Alt+O" },
             { tag: "all taken", a: "ab", b: "ba", sa: "Alt+A", sb: "Alt+B" },
+            { tag: "moves over to make room", a: "ab", b: "a", sa: "Alt+B", sb: "Alt+A" },
+            { tag: "none left", a: "a", b: "a", sa: "Alt+A", sb: "" },
         ]
     }
 
@@ -168,6 +170,33 @@ TestCase {
         keyPress(Qt.Key_Alt)
         keyRelease(Qt.Key_Alt)
         compare(spy.count, 2)
+    }
+
+    Component {
+        id: otherWindow
+        Window {
+            property alias control: control
+            width: 50
+            height: 50
+            transientParent: null
+            visible: true
+            Control { id: control; text: "Open" }
+        }
+    }
+
+    function test_windows_are_apart() {
+        // Letters are kept apart per window, and Alt counts in its own window only.
+        const p = makePair("Open", "")
+        const w = createTemporaryObject(otherWindow, testCase)
+        tryCompare(p.first.Tessaro.MnemonicData, "sequence", "Alt+O")
+        tryCompare(w.control.Tessaro.MnemonicData, "sequence", "Alt+O")
+        const own = testCase.Window.window
+        own.requestActivate()
+        tryVerify(() => own.active)
+        keyPress(Qt.Key_Alt)
+        compare(p.first.Tessaro.MnemonicData.active, true)
+        compare(w.control.Tessaro.MnemonicData.active, false)
+        keyRelease(Qt.Key_Alt)
     }
 
     Component {

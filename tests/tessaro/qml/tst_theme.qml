@@ -106,8 +106,9 @@ TestCase {
         item.parent = root.mid
         compare(item.Tessaro.Theme.colorSet, Tessaro.Theme.View)
         compare(item.child.seen, colorsOf(Tessaro.Theme.View).backgroundColor)
+        // Out of the tree, it falls back to its own set (once the event loop ran).
         item.parent = null
-        compare(item.Tessaro.Theme.colorSet, Tessaro.Theme.Button)
+        tryCompare(item.Tessaro.Theme, "colorSet", Tessaro.Theme.Button)
     }
 
     function test_reparenting() {
@@ -194,6 +195,51 @@ TestCase {
         w.Tessaro.Theme.colorSet = Tessaro.Theme.Header
         compare(w.child.Tessaro.Theme.colorSet, Tessaro.Theme.Header)
         compare(w.child.seen, colorsOf(Tessaro.Theme.Header).backgroundColor)
+    }
+
+    Component {
+        id: churn
+        Item {
+            id: churnRoot
+            property alias popup: popup
+            Tessaro.Theme.colorSet: Tessaro.Theme.View
+            Tessaro.Theme.inherit: false
+            Repeater {
+                model: 20
+                Item {
+                    property color seen: Tessaro.Theme.textColor
+                    Item {
+                        Tessaro.Theme.colorSet: index % 2 ? Tessaro.Theme.Button : Tessaro.Theme.Window
+                        Tessaro.Theme.inherit: index % 3 === 0
+                        Item { property color seen: Tessaro.Theme.backgroundColor }
+                    }
+                }
+            }
+            T.Popup {
+                id: popup
+                contentItem: Item { property color seen: Tessaro.Theme.textColor }
+            }
+        }
+    }
+
+    function test_destruction_and_moves() {
+        // Trees torn down while themed items move between them.
+        for (let round = 0; round < 10; ++round) {
+            const a = churn.createObject(testCase.Window.window.contentItem)
+            const b = churn.createObject(testCase.Window.window.contentItem)
+            a.popup.open()
+            const moved = a.children[round % a.children.length]
+            if (moved)
+                moved.parent = b
+            if (round % 2)
+                a.destroy()
+            else
+                b.destroy()
+            wait(0)
+            ;(round % 2 ? b : a).destroy()
+            wait(0)
+        }
+        verify(true)
     }
 
     function test_values() {
