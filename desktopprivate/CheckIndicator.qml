@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
 import QtQuick.Templates as T
@@ -56,18 +57,21 @@ Item {
         properties: ({ "partiallyChecked": root.__partial })
     }
 
-    // The third state of a tristate check box, in the same widget style.
-    PartialCheckMark {
-        id: partialMark
-        visible: root.__partial
+    // The third state of a tristate check box, in the same widget style;
+    // made only while a control is in that state.
+    Loader {
+        active: root.__partial
         x: root.__markX
-        y: (root.height - partialMark.height) / 2
-        width: mark.implicitWidth
-        height: mark.implicitHeight
-        hover: mark.hover
-        sunken: mark.sunken
-        hasFocus: mark.hasFocus
-        enabled: mark.enabled
+        y: (root.height - mark.implicitHeight) / 2
+        sourceComponent: PartialCheckMark {
+            width: mark.implicitWidth
+            height: mark.implicitHeight
+            hover: mark.hover
+            sunken: mark.sunken
+            hasFocus: mark.hasFocus
+            enabled: mark.enabled
+            styleName: mark.styleName
+        }
     }
 
     Item {

@@ -96,6 +96,7 @@ T.Popup {
         focusPolicy: Qt.NoFocus
         implicitWidth: Tessaro.Units.gridUnit * 2
         implicitHeight: Tessaro.Units.gridUnit * 2
+        padding: Math.max(0, (Tessaro.Units.gridUnit * 2 - Tessaro.Units.iconSizes.smallMedium) / 2)
         Accessible.name: button.text
         contentItem: Tessaro.Icon {
             source: button.iconName

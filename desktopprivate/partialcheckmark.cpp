@@ -23,6 +23,8 @@ PartialCheckMark::PartialCheckMark(QQuickItem *parent)
             connect(window, &QWindow::activeChanged, this, [this] { update(); });
     });
     updateImplicitSize();
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->installEventFilter(this);
 }
 
 void PartialCheckMark::updateImplicitSize()
@@ -32,14 +34,22 @@ void PartialCheckMark::updateImplicitSize()
                     style ? style->pixelMetric(QStyle::PM_IndicatorHeight) : 13);
 }
 
-bool PartialCheckMark::event(QEvent *event)
+bool PartialCheckMark::eventFilter(QObject *watched, QEvent *event)
 {
-    // Follow the application's style and palette.
-    if (event->type() == QEvent::StyleChange || event->type() == QEvent::ApplicationPaletteChange) {
-        updateImplicitSize();
+    // The application object hears of palette changes.
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange)
         update();
-    }
-    return QQuickPaintedItem::event(event);
+    return QQuickPaintedItem::eventFilter(watched, event);
+}
+
+void PartialCheckMark::setStyleName(const QString &name)
+{
+    if (m_styleName == name)
+        return;
+    m_styleName = name;
+    updateImplicitSize();
+    update();
+    emit styleNameChanged();
 }
 
 void PartialCheckMark::setHover(bool hover)

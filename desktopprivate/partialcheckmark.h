@@ -11,6 +11,9 @@ class PartialCheckMark : public QQuickPaintedItem
     Q_PROPERTY(bool hover READ hover WRITE setHover NOTIFY hoverChanged FINAL)
     Q_PROPERTY(bool sunken READ sunken WRITE setSunken NOTIFY sunkenChanged FINAL)
     Q_PROPERTY(bool hasFocus READ hasFocus WRITE setHasFocus NOTIFY hasFocusChanged FINAL)
+    // The widget style's name, as the native-style item reports it: a change
+    // repaints the mark in the new style.
+    Q_PROPERTY(QString styleName READ styleName WRITE setStyleName NOTIFY styleNameChanged FINAL)
 
 public:
     explicit PartialCheckMark(QQuickItem *parent = nullptr);
@@ -21,6 +24,8 @@ public:
     void setSunken(bool sunken);
     bool hasFocus() const { return m_hasFocus; }
     void setHasFocus(bool focus);
+    QString styleName() const { return m_styleName; }
+    void setStyleName(const QString &name);
 
     void paint(QPainter *painter) override;
 
@@ -28,9 +33,10 @@ signals:
     void hoverChanged();
     void sunkenChanged();
     void hasFocusChanged();
+    void styleNameChanged();
 
 protected:
-    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void updateImplicitSize();
@@ -38,4 +44,5 @@ private:
     bool m_hover = false;
     bool m_sunken = false;
     bool m_hasFocus = false;
+    QString m_styleName;
 };

@@ -430,10 +430,16 @@ public:
         QStyleOptionSpinBox o;
         init(o, c, QRect());
         const QFontMetrics fm(c.font);
+        // As a widget spin box: its editor is at least a frameless line
+        // edit's height, whatever the content reports.
         int w = c.item->contentWidth();
-        int h = c.item->contentHeight();
-        if (h <= 0)
-            h = qMax(fm.height(), 14) + 2 + 2 * c.style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, nullptr);
+        QStyleOptionFrame editor;
+        initOption(editor, c, QRect());
+        editor.lineWidth = 0;
+        editor.midLineWidth = 0;
+        const int editorHeight = c.style->sizeFromContents(QStyle::CT_LineEdit, &editor,
+                                                           QSize(w, qMax(fm.height(), 14) + 2), nullptr).height();
+        const int h = qMax(c.item->contentHeight(), editorHeight);
         if (w <= 0)
             w = fm.horizontalAdvance(QStringLiteral("99")) + 2;
         o.rect = QRect(0, 0, w, h);

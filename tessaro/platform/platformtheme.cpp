@@ -26,9 +26,10 @@ QColor mix(const QColor &a, const QColor &b, qreal ratio)
                             a.alphaF() + (b.alphaF() - a.alphaF()) * ratio);
 }
 
+// By perceived brightness: pure blue counts as dark, pure yellow as light.
 bool isDark(const QColor &c)
 {
-    return c.lightness() < 128;
+    return qGray(c.rgb()) < 128;
 }
 
 Colors colorsFor(PlatformTheme::ColorSet set, const QPalette &pal)
@@ -86,7 +87,7 @@ Colors colorsFor(PlatformTheme::ColorSet set, const QPalette &pal)
         }
         out.disabledText = mix(out.text, out.background, 0.5);
         if (isDark(out.link))
-            out.link = out.link.lighter(170);
+            out.link = mix(out.link, Qt::white, 0.5);
         break;
     }
     out.negative = isDark(out.background) ? QColor(0xf0, 0x6e, 0x78) : QColor(0xda, 0x44, 0x53);

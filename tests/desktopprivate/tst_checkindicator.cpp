@@ -64,24 +64,37 @@ private slots:
 
     void matchesTheStyle_data()
     {
+        QTest::addColumn<QString>("styleName");
         QTest::addColumn<bool>("radio");
         QTest::addColumn<int>("checkState");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("check box, unchecked") << false << int(Qt::Unchecked) << true;
-        QTest::newRow("check box, checked") << false << int(Qt::Checked) << true;
-        QTest::newRow("check box, partial") << false << int(Qt::PartiallyChecked) << true;
-        QTest::newRow("check box, disabled unchecked") << false << int(Qt::Unchecked) << false;
-        QTest::newRow("check box, disabled checked") << false << int(Qt::Checked) << false;
-        QTest::newRow("check box, disabled partial") << false << int(Qt::PartiallyChecked) << false;
-        QTest::newRow("radio, unchecked") << true << int(Qt::Unchecked) << true;
-        QTest::newRow("radio, checked") << true << int(Qt::Checked) << true;
-        QTest::newRow("radio, disabled checked") << true << int(Qt::Checked) << false;
+        struct Case { const char *name; bool radio; Qt::CheckState state; bool enabled; };
+        const Case cases[] = {
+            {"check box, unchecked", false, Qt::Unchecked, true},
+            {"check box, checked", false, Qt::Checked, true},
+            {"check box, partial", false, Qt::PartiallyChecked, true},
+            {"check box, disabled unchecked", false, Qt::Unchecked, false},
+            {"check box, disabled checked", false, Qt::Checked, false},
+            {"check box, disabled partial", false, Qt::PartiallyChecked, false},
+            {"radio, unchecked", true, Qt::Unchecked, true},
+            {"radio, checked", true, Qt::Checked, true},
+            {"radio, disabled checked", true, Qt::Checked, false},
+        };
+        for (const char *style : {"Fusion", "Windows"}) {
+            for (const Case &c : cases)
+                QTest::addRow("%s: %s", style, c.name) << QString::fromLatin1(style) << c.radio << int(c.state) << c.enabled;
+        }
     }
+    void cleanupTestCase() { QApplication::setStyle(QStringLiteral("Fusion")); }
+
     void matchesTheStyle()
     {
+        QFETCH(QString, styleName);
         QFETCH(bool, radio);
         QFETCH(int, checkState);
         QFETCH(bool, enabled);
+        if (QApplication::style()->name().compare(styleName, Qt::CaseInsensitive) != 0)
+            QVERIFY(QApplication::setStyle(styleName));
 
         QQuickView view;
         view.engine()->addImportPath(QStringLiteral(ZORVAN_QML_IMPORT_PATH));

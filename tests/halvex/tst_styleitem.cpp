@@ -140,6 +140,7 @@ private Q_SLOTS:
     void controlDestroyed();
     void repaintsOnlyWhenChanged();
     void busyProgressAnimatesOnlyWhileVisible();
+    void delayButtonProgress();
     void mnemonicShownOnlyWhileActive();
     void branchIndicators();
     void qmlUse();
@@ -255,6 +256,20 @@ static void hoverWidget(QWidget *w)
     QApplication::sendEvent(w, &enter);
     QHoverEvent move(QEvent::HoverMove, c, c, c);
     QApplication::sendEvent(w, &move);
+}
+
+// Hovers a spin box's arrow, as the pointer over it would.
+static void hoverAt(QSpinBox *s, QStyle::SubControl sc)
+{
+    s->resize(100, 30);
+    QStyleOptionSpinBox o;
+    static_cast<SpinBox *>(s)->initStyleOption(&o);
+    const QPointF p = QRectF(s->style()->subControlRect(QStyle::CC_SpinBox, &o, sc, s)).center();
+    s->setAttribute(Qt::WA_UnderMouse, true);
+    QHoverEvent enter(QEvent::HoverEnter, p, p, QPointF(-1, -1));
+    QApplication::sendEvent(s, &enter);
+    QHoverEvent move(QEvent::HoverMove, p, p, p);
+    QApplication::sendEvent(s, &move);
 }
 
 void tst_StyleItem::fidelity_data()
@@ -471,6 +486,8 @@ void tst_StyleItem::fidelity_data()
         {"middle", 5, [](QSpinBox *) {}, [](StyleItem *i) { i->setValue(12); }},
         {"at-maximum", 10, [](QSpinBox *) {}, [](StyleItem *i) { i->setValue(8); }},
         {"disabled", 5, [](QSpinBox *s) { s->setEnabled(false); }, [](StyleItem *i) { i->setValue(12); i->setEnabled(false); }},
+        {"up-hovered", 5, [](QSpinBox *s) { hoverAt(s, QStyle::SC_SpinBoxUp); }, [](StyleItem *i) { i->setValue(12 | 1); i->setHover(true); }},
+        {"down-hovered", 5, [](QSpinBox *s) { hoverAt(s, QStyle::SC_SpinBoxDown); }, [](StyleItem *i) { i->setValue(12 | 2); i->setHover(true); }},
     };
     for (const SpinState &s : spinStates) {
         FidelityCase c;
@@ -933,6 +950,17 @@ void tst_StyleItem::implicitSizes_data()
         QTest::newRow(qPrintable(s + "combobox")) << styleName << QStringLiteral("combobox")
                                                   << style->sizeFromContents(QStyle::CT_ComboBox, &co, QSize(75, 16), &combo)
                                                   << QVariantMap{{QStringLiteral("contentWidth"), 75}, {QStringLiteral("contentHeight"), 16}};
+        // A spin box as big as the widget for the same content.
+        SpinBox spin;
+        spin.setRange(0, 99);
+        QStyleOptionSpinBox so;
+        spin.initStyleOption(&so);
+        const int contentHeight = spin.fontMetrics().height();
+        const int textWidth = spin.fontMetrics().horizontalAdvance(QStringLiteral("99")) + 2;
+        const int spinWidth = style->sizeFromContents(QStyle::CT_SpinBox, &so, QSize(textWidth, contentHeight), &spin).width();
+        QTest::newRow(qPrintable(s + "spinbox")) << styleName << QStringLiteral("spinbox") << QSize(spinWidth, spin.sizeHint().height())
+                                                 << QVariantMap{{QStringLiteral("contentWidth"), textWidth},
+                                                                {QStringLiteral("contentHeight"), contentHeight}};
         QTest::newRow(qPrintable(s + "unknown")) << styleName << QStringLiteral("nosuchelement") << QSize(0, 0) << QVariantMap{};
     }
     QApplication::setStyle(QStringLiteral("Fusion"));
@@ -1260,6 +1288,36 @@ void tst_StyleItem::busyProgressAnimatesOnlyWhileVisible()
     paints = item->paintCount();
     QTest::qWait(200);
     QCOMPARE(item->paintCount(), paints);
+}
+
+void tst_StyleItem::delayButtonProgress()
+{
+    // The face fills from the leading edge as the value goes from minimum to maximum.
+    StyleItem *item = makeItem(QStringLiteral("delaybutton"), QSize(120, 30));
+    item->setText(QStringLiteral("Hold"));
+    item->setMinimum(0);
+    item->setMaximum(1000);
+    auto filledColumns = [this, item](int value) {
+        item->setValue(value);
+        const QImage img = grab(item);
+        int filled = 0;
+        const QColor highlight = QGuiApplication::palette().color(QPalette::Highlight);
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, img.height() - 6);
+            // Tinted towards the highlight colour: bluer than it is red.
+            if (c.blue() - c.red() > (highlight.blue() - highlight.red()) / 5)
+                ++filled;
+        }
+        return filled;
+    };
+    const int none = filledColumns(0);
+    const int half = filledColumns(500);
+    const int full = filledColumns(1000);
+    QCOMPARE(none, 0);
+    QVERIFY2(half > 40 && half < 80, qPrintable(QString::number(half)));
+    QVERIFY2(full > 100, qPrintable(QString::number(full)));
+    item->setMaximum(item->minimum()); // no range: no progress
+    QCOMPARE(filledColumns(500), 0);
 }
 
 void tst_StyleItem::mnemonicShownOnlyWhileActive()

@@ -147,7 +147,10 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/scrivle")).removeRecursively();
+        // The run without dictionaries writes no word list and may run at the
+        // same time as this one, so only this one clears it.
+        if (!qEnvironmentVariableIsSet("SCRIVLE_EXPECT_NO_DICTIONARY"))
+            QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/scrivle")).removeRecursively();
     }
 
     void languageChoice_data()

@@ -12,7 +12,9 @@
 // creation to destruction, is recorded; a row passes only if nothing was.
 #include <QtCore/qfile.h>
 #include <QtCore/qregularexpression.h>
+#include <QtCore/qscopeguard.h>
 #include <QtGui/qstandarditemmodel.h>
+#include <QtGui/qstylehints.h>
 #include <QtQml/qqmlcomponent.h>
 #include <QtQml/qqmlcontext.h>
 #include <QtQml/qqmlengine.h>
@@ -261,6 +263,10 @@ void tst_Sweep::initTestCase()
     previousHandler = qInstallMessageHandler(recordMessage);
     settings = engine->singletonInstance<QObject *>("org.zorvan.tessaro", "Settings");
     QVERIFY2(settings, qPrintable(recorded.join(QLatin1Char('\n'))));
+    // Tool tips, also the delegates' truncation tips, show at once on hover.
+    QObject *units = engine->singletonInstance<QObject *>("org.zorvan.tessaro", "Units");
+    QVERIFY(units);
+    units->setProperty("toolTipDelay", 0);
     recorded.clear();
 }
 
@@ -385,6 +391,12 @@ void tst_Sweep::sweep()
     QFETCH(QString, colorSet);
 
     setSettings(tablet, touch);
+    // Mirrored: layout mirroring on the items and a right-to-left locale,
+    // which also mirrors the popups in the window's overlay.
+    const QLocale defaultLocale;
+    if (mirrored)
+        QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    const auto restoreLocale = qScopeGuard([&] { QLocale::setDefault(defaultLocale); });
     const QString rootExtra = colorSet.isEmpty()
         ? QString()
         : QStringLiteral("    property int colorSet: Tessaro.Theme.%1\n"
@@ -425,10 +437,22 @@ void tst_Sweep::sweep()
             QTest::touchEvent(&view, touchDevice).press(0, centre, &view);
             frame(&view);
             QTest::touchEvent(&view, touchDevice).release(0, centre, &view);
+            // Press and hold: an editor selects the word under the finger.
+            if (tablet && subject->property("selectByMouse").isValid()) {
+                QTest::touchEvent(&view, touchDevice).press(0, centre, &view);
+                QTest::qWait(QGuiApplication::styleHints()->mousePressAndHoldInterval() + 50);
+                frame(&view);
+                QTest::touchEvent(&view, touchDevice).release(0, centre, &view);
+            }
         } else {
             QTest::mousePress(&view, Qt::LeftButton, {}, centre);
             frame(&view);
             QTest::mouseRelease(&view, Qt::LeftButton, {}, centre);
+            frame(&view);
+            // A context menu, where the control has one.
+            QTest::mouseClick(&view, Qt::RightButton, {}, centre);
+            frame(&view);
+            QTest::keyClick(&view, Qt::Key_Escape);
         }
         frame(&view);
         if (item) {
@@ -446,6 +470,16 @@ void tst_Sweep::sweep()
         frame(&view);
 
         walkProperties(subject);
+        // Hovered again with the long text: elided labels show their tool tip.
+        write(subject, "text", longText);
+        QTest::mouseMove(&view, centre);
+        frame(&view);
+        if (subject->metaObject()->indexOfMethod("selectAll()") >= 0) {
+            QMetaObject::invokeMethod(subject, "selectAll");
+            frame(&view);
+        }
+        QTest::mouseMove(&view, QPoint(view.width() - 2, view.height() - 2));
+        frame(&view);
 
         // The starting states, flipped at run time and back.
         root->setProperty("controlsEnabled", !enabled);

@@ -318,6 +318,23 @@ TestCase {
         compare(rowNames(), ["undo", "redo", "cut", "copy", "paste", "delete", "selectAll"])
     }
 
+    function test_spellingIgnore() {
+        // "Ignore" lasts for the session: use a word no other test needs.
+        const area = createTemporaryObject(areaComponent, testCase, { text: "a qwzrtk b" })
+        tryVerify(() => area.instantiator.object !== null)
+        const highlighter = area.instantiator.object
+        if (highlighter.language === "")
+            skip("no dictionary installed")
+        verify(highlighter.isMisspelledAt(3))
+        rightClick(area, 2, 2, 3)
+        verify(row("ignore").visible)
+        row("ignore").triggered()
+        verify(!highlighter.isMisspelledAt(3))
+        compare(area.text, "a qwzrtk b")
+        rightClick(area, 2, 2, 3)
+        compare(rowNames(), ["undo", "redo", "cut", "copy", "paste", "delete", "selectAll"])
+    }
+
     function test_spellingNeedsAnActiveHighlighter() {
         const area = createTemporaryObject(areaComponent, testCase, { text: "teh" })
         tryVerify(() => area.instantiator.object !== null)

@@ -249,6 +249,9 @@ TestCase {
         const complementary = colorsOf(Tessaro.Theme.Complementary)
         verify(complementary.backgroundColor.hslLightness < 0.5, "the complementary set is dark")
         verify(complementary.textColor.hslLightness > complementary.backgroundColor.hslLightness)
+        // Links stay readable on it, even with a dark blue palette link.
+        const luma = c => 0.299 * c.r + 0.587 * c.g + 0.114 * c.b
+        verify(luma(complementary.linkColor) > luma(complementary.backgroundColor) + 0.3)
     }
 
     Component {
