@@ -410,6 +410,35 @@ private slots:
         QTRY_COMPARE(markedWords(document), QStringList{});
     }
 
+    void wavesFollowTheLayout()
+    {
+        // A misspelt word longer than a line is broken over lines: one wave
+        // under each part, each on its own line and inside the text.
+        m_edit->parentItem()->setWidth(120);
+        m_edit->setProperty("wrapMode", 4); // TextEdit.WrapAtWordBoundaryOrAnywhere
+        setText(QStringLiteral("an qwzrtkqwzrtkqwzrtkqwzrtkqwzrtk an"));
+        QTRY_COMPARE(markedWords(doc()).size(), 1);
+        auto *overlay = m_edit->findChild<MisspellingOverlay *>();
+        QVERIFY(overlay);
+        QTRY_VERIFY(overlay->waveRects().size() >= 2);
+        const QList<QRectF> waves = overlay->waveRects();
+        for (qsizetype i = 0; i < waves.size(); ++i) {
+            QVERIFY(waves.at(i).left() >= 0);
+            QVERIFY(waves.at(i).right() <= 120 + 1);
+            if (i > 0)
+                QVERIFY(waves.at(i).top() > waves.at(i - 1).top());
+        }
+        // The first wave starts under the word's first letter.
+        QRectF wordStart;
+        QMetaObject::invokeMethod(m_edit, "positionToRectangle", Q_RETURN_ARG(QRectF, wordStart), Q_ARG(int, 3));
+        QCOMPARE(waves.first().left(), wordStart.left());
+
+        // Moving the text by a padding moves the waves with it.
+        const QRectF before = waves.first();
+        m_edit->setProperty("leftPadding", 26);
+        QTRY_COMPARE(overlay->waveRects().value(0).left(), before.left() + 20);
+    }
+
     void noDictionary()
     {
         // Run with no dictionary anywhere on the search path (a second ctest
