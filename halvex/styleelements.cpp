@@ -138,6 +138,7 @@ int centredBaseline(const QFontMetrics &fm, const QRect &r)
 class ButtonElement : public StyleElement
 {
 public:
+    bool usesMnemonic() const override { return true; }
     QPalette::ColorRole backgroundRole() const override { return QPalette::Button; }
 
     void init(QStyleOptionButton &o, const StyleContext &c, const QRect &r) const
@@ -207,6 +208,7 @@ public:
 class ToolButtonElement : public StyleElement
 {
 public:
+    bool usesMnemonic() const override { return true; }
     QPalette::ColorRole backgroundRole() const override { return QPalette::Button; }
 
     explicit ToolButtonElement(bool delay) : m_delay(delay) { }
@@ -932,6 +934,7 @@ QTabBar::Shape tabShape(const StyleContext &c)
 class TabElement : public StyleElement
 {
 public:
+    bool usesMnemonic() const override { return true; }
     void init(QStyleOptionTab &o, const StyleContext &c, const QRect &r) const
     {
         initOption(o, c, r);

@@ -520,9 +520,10 @@ void tst_StyleItem::fidelity_data()
         c.element = QStringLiteral("combobox");
         c.size = QSize(150, 30);
         auto ws = s.w;
-        c.widget = [ws](QWidget *host) { auto *b = new QComboBox(host); b->addItem(QStringLiteral("Item")); ws(b); return b; };
+        // An ampersand in an item's text is shown as it is.
+        c.widget = [ws](QWidget *host) { auto *b = new QComboBox(host); b->addItem(QStringLiteral("Salt & pepper")); ws(b); return b; };
         auto is = s.i;
-        c.inputs = [is](StyleItem *i) { i->setText(QStringLiteral("Item")); is(i); };
+        c.inputs = [is](StyleItem *i) { i->setText(QStringLiteral("Salt & pepper")); is(i); };
         // An editable box's own line edit paints inside the edit field.
         c.exclude = [](QWidget *w) {
             auto *box = static_cast<ComboBox *>(static_cast<QComboBox *>(w));
@@ -738,20 +739,20 @@ void tst_StyleItem::fidelity_data()
         c.element = QStringLiteral("header");
         c.widget = [sorted](QWidget *host) {
             auto *model = new QStandardItemModel(1, 1, host);
-            model->setHorizontalHeaderLabels({QStringLiteral("Name")});
+            model->setHorizontalHeaderLabels({QStringLiteral("Name & size")});
             auto *h = new QHeaderView(Qt::Horizontal, host);
             h->setModel(model);
-            h->resizeSection(0, 120);
+            h->resizeSection(0, 140);
             if (sorted) {
                 h->setSortIndicatorShown(true);
                 h->setSortIndicator(0, Qt::AscendingOrder);
             }
-            h->resize(120, h->sizeHint().height());
+            h->resize(140, h->sizeHint().height());
             return h;
         };
         c.area = [](QWidget *w) { auto *h = static_cast<QHeaderView *>(w); return QRect(0, 0, h->sectionSize(0), h->height()); };
         c.inputs = [sorted](StyleItem *i) {
-            i->setText(QStringLiteral("Name"));
+            i->setText(QStringLiteral("Name & size"));
             i->setActiveControl(sorted ? QStringLiteral("down") : QString());
             i->setProperties({{QStringLiteral("headerpos"), QStringLiteral("only")},
                               {QStringLiteral("textalignment"), 132},
