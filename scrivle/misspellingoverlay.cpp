@@ -7,20 +7,10 @@
 #include <QtGui/qpainter.h>
 #include <QtGui/qpainterpath.h>
 #include <QtGui/qtextdocument.h>
+#include <QtGui/qtextobject.h>
 #include <QtGui/qtextlayout.h>
 
 namespace Scrivle {
-
-BlockHighlighter::BlockHighlighter(SpellcheckHighlighter *owner)
-    : QSyntaxHighlighter(static_cast<QObject *>(owner))
-    , m_owner(owner)
-{
-}
-
-void BlockHighlighter::highlightBlock(const QString &text)
-{
-    m_owner->highlightBlock(this, text);
-}
 
 namespace {
 constexpr qreal waveHeight = 4.0;

@@ -5,6 +5,7 @@
 
 #include <QtCore/qdir.h>
 #include <QtCore/qregularexpression.h>
+#include <QtGui/qicon.h>
 #include <QtGui/qpainter.h>
 #include <QtTest/qsignalspy.h>
 #include <QtWidgets/qmenu.h>
@@ -142,6 +143,7 @@ private Q_SLOTS:
     void busyProgressAnimatesOnlyWhileVisible();
     void delayButtonProgress();
     void mnemonicShownOnlyWhileActive();
+    void themeIcons();
     void branchIndicators();
     void qmlUse();
 
@@ -1335,6 +1337,33 @@ void tst_StyleItem::delayButtonProgress()
     QVERIFY2(full > 100, qPrintable(QString::number(full)));
     item->setMaximum(item->minimum()); // no range: no progress
     QCOMPARE(filledColumns(500), 0);
+}
+
+void tst_StyleItem::themeIcons()
+{
+    // A theme name (plain or only in its monochrome form) gives an icon that
+    // takes room beside the text and the caller's colour.
+    StyleItem *plain = makeItem(QStringLiteral("button"), QSize(200, 32));
+    plain->setText(QStringLiteral("Open the chosen file"));
+    StyleItem *withIcon = makeItem(QStringLiteral("button"), QSize(200, 32));
+    withIcon->setPosition(QPointF(0, 40));
+    withIcon->setText(QStringLiteral("Open the chosen file"));
+    withIcon->setProperties({{QStringLiteral("icon"), QStringLiteral("document-open")},
+                             {QStringLiteral("iconWidth"), 16}, {QStringLiteral("iconHeight"), 16},
+                             {QStringLiteral("iconColor"), QColor(Qt::red)}});
+    if (QIcon::fromTheme(QStringLiteral("document-open")).isNull()
+        && QIcon::fromTheme(QStringLiteral("document-open-symbolic")).isNull())
+        QSKIP("no icon theme with document-open installed");
+    QCOMPARE(withIcon->implicitWidth(), plain->implicitWidth() + 20);
+    const QImage img = grab(withIcon);
+    int reddish = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            reddish += img.pixelColor(x, y).red() > 200 && img.pixelColor(x, y).green() < 80 ? 1 : 0;
+    QVERIFY2(reddish > 10, qPrintable(QString::number(reddish)));
+    // Unknown names give no icon and no room.
+    withIcon->setProperties({{QStringLiteral("icon"), QStringLiteral("no-such-icon-anywhere")}});
+    QCOMPARE(withIcon->implicitWidth(), plain->implicitWidth());
 }
 
 void tst_StyleItem::mnemonicShownOnlyWhileActive()

@@ -5,7 +5,9 @@
 #include <QtCore/qregularexpression.h>
 #include <QtCore/qstandardpaths.h>
 #include <QtGui/qabstracttextdocumentlayout.h>
+#include <QtGui/qtextcursor.h>
 #include <QtGui/qtextdocument.h>
+#include <QtGui/qtextobject.h>
 #include <QtGui/qtextlayout.h>
 #include <QtQml/qqmlcomponent.h>
 #include <QtQml/qqmlengine.h>
@@ -291,12 +293,44 @@ private slots:
         QVERIFY(m_edit->findChild<MisspellingOverlay *>());
     }
 
+    void marksAreNotEdits()
+    {
+        // Marking and unmarking words changes no text: the text item reports
+        // no text change and the undo history stays empty.
+        setText(QStringLiteral("teh wrold"));
+        QTRY_COMPARE(markedWords(doc()).size(), 2);
+        doc()->clearUndoRedoStacks();
+        doc()->setModified(false);
+        QSignalSpy textChanged(m_edit, SIGNAL(textChanged()));
+        m_highlighter->setMisspelledColor(QColor(Qt::blue));
+        m_highlighter->setActive(false);
+        m_highlighter->setActive(true);
+        QTRY_COMPARE(markedWords(doc()).size(), 2);
+        QCOMPARE(textChanged.size(), 0);
+        QVERIFY(!doc()->isUndoAvailable());
+        QVERIFY(!doc()->isModified());
+
+        // A word marked when the cursor leaves it is no edit either, and the
+        // next keystroke is reported as itself, not merged with the mark.
+        m_edit->setProperty("cursorPosition", 9);
+        typeText(m_view.get(), QStringLiteral(" qwzrtk"));
+        QCOMPARE(markedWords(doc()).size(), 2);
+        const int typed = int(textChanged.size());
+        QTest::keyClick(m_view.get(), Qt::Key_Home);
+        QTRY_COMPARE(markedWords(doc()).size(), 3);
+        QCOMPARE(textChanged.size(), typed);
+        QSignalSpy change(doc(), &QTextDocument::contentsChange);
+        QTest::keyClick(m_view.get(), 'a');
+        QCOMPARE(change.size(), 1);
+        QCOMPARE(change.at(0), (QVariantList{0, 0, 1}));
+    }
+
     void colourChangeRepaintsMarks()
     {
         setText(QStringLiteral("teh"));
         QTRY_COMPARE(markedWords(doc()).size(), 1);
         m_highlighter->setMisspelledColor(QColor(Qt::green));
-        QCOMPARE(marksOf(doc()).value(0).color, QColor(Qt::green));
+        QTRY_COMPARE(marksOf(doc()).value(0).color, QColor(Qt::green));
     }
 
     void typedWordIsLeftAloneUntilLeft()
