@@ -4,6 +4,8 @@
 #include "styleitem.h"
 
 #include <QtCore/qhash.h>
+#include <QtCore/qfileinfo.h>
+#include <QtCore/qstandardpaths.h>
 #include <QtCore/qurl.h>
 #include <QtGui/qfontmetrics.h>
 #include <QtGui/qicon.h>
@@ -46,10 +48,39 @@ QString propString(const StyleContext &c, const char *key)
     return v.toString();
 }
 
-// An icon given by theme name or by URL (qrc:, file:, a path, or a URL
-// relative to the document that created the item).
-QIcon iconFrom(const QVariant &v, const StyleContext &c)
+// Bare environments (offscreen runs, minimal sessions) name no icon theme:
+// then a freely licensed theme installed in the XDG data directories is used.
+void ensureIconTheme()
 {
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    if (!QIcon::themeName().isEmpty() && QIcon::themeName() != QLatin1String("hicolor"))
+        return;
+    QStringList paths = QIcon::themeSearchPaths();
+    for (const QString &dir : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                                        QStandardPaths::LocateDirectory)) {
+        if (!paths.contains(dir))
+            paths.append(dir);
+    }
+    QIcon::setThemeSearchPaths(paths);
+    for (const char *name : {"breeze", "Adwaita"}) {
+        for (const QString &dir : std::as_const(paths)) {
+            if (QFileInfo::exists(dir + QLatin1Char('/') + QLatin1String(name) + QLatin1String("/index.theme"))) {
+                QIcon::setThemeName(QLatin1String(name));
+                return;
+            }
+        }
+    }
+}
+
+// An icon given by theme name or by URL (qrc:, file:, a path, or a URL
+// relative to the document that created the item).  *symbolic tells a
+// monochrome theme icon, which takes the caller's colour.
+QIcon iconFrom(const QVariant &v, const StyleContext &c, bool *symbolic)
+{
+    *symbolic = false;
     if (!v.isValid() || v.isNull())
         return {};
     QUrl url;
@@ -59,8 +90,16 @@ QIcon iconFrom(const QVariant &v, const StyleContext &c)
         const QString s = v.toString();
         if (s.isEmpty())
             return {};
-        if (!s.contains(QLatin1Char('/')) && !s.contains(QLatin1Char(':')))
-            return QIcon::fromTheme(s);
+        if (!s.contains(QLatin1Char('/')) && !s.contains(QLatin1Char(':'))) {
+            ensureIconTheme();
+            QIcon icon = QIcon::fromTheme(s);
+            *symbolic = s.endsWith(QLatin1String("-symbolic"));
+            if (icon.isNull() && !*symbolic) {
+                icon = QIcon::fromTheme(s + QLatin1String("-symbolic"));
+                *symbolic = !icon.isNull();
+            }
+            return icon;
+        }
         url = QUrl(s);
     }
     if (url.isEmpty())
@@ -76,20 +115,15 @@ QIcon iconFrom(const QVariant &v, const StyleContext &c)
         path = url.toLocalFile();
     else if (url.scheme().isEmpty())
         path = url.path();
-    else if (url.scheme().size() == 1 || url.scheme() == QLatin1String(""))
-        path = url.toString();
     if (path.isEmpty())
         return {};
     return QIcon(path);
 }
 
-// Monochrome ("-symbolic") theme icons take the caller's colour.
-QIcon tintedIcon(const QIcon &icon, const QVariant &iconSpec, const QVariant &color, const QSize &size)
+// Monochrome theme icons take the caller's colour.
+QIcon tintedIcon(const QIcon &icon, bool symbolic, const QVariant &color, const QSize &size)
 {
-    if (icon.isNull() || !color.isValid() || size.isEmpty())
-        return icon;
-    const QString name = iconSpec.metaType() == QMetaType::fromType<QUrl>() ? QString() : iconSpec.toString();
-    if (!name.endsWith(QLatin1String("-symbolic")))
+    if (icon.isNull() || !symbolic || !color.isValid() || size.isEmpty())
         return icon;
     const QColor col = color.value<QColor>();
     if (!col.isValid())
@@ -124,8 +158,9 @@ QSize iconSizeFrom(const StyleContext &c, int fallbackExtent)
 
 QIcon elementIcon(const StyleContext &c, const char *key, const QSize &size)
 {
-    const QVariant spec = prop(c, key);
-    return tintedIcon(iconFrom(spec, c), spec, prop(c, "iconColor"), size);
+    bool symbolic = false;
+    const QIcon icon = iconFrom(prop(c, key), c, &symbolic);
+    return tintedIcon(icon, symbolic, prop(c, "iconColor"), size);
 }
 
 int centredBaseline(const QFontMetrics &fm, const QRect &r)
@@ -138,6 +173,7 @@ int centredBaseline(const QFontMetrics &fm, const QRect &r)
 class ButtonElement : public StyleElement
 {
 public:
+    bool usesMnemonic() const override { return true; }
     QPalette::ColorRole backgroundRole() const override { return QPalette::Button; }
 
     void init(QStyleOptionButton &o, const StyleContext &c, const QRect &r) const
@@ -207,6 +243,7 @@ public:
 class ToolButtonElement : public StyleElement
 {
 public:
+    bool usesMnemonic() const override { return true; }
     QPalette::ColorRole backgroundRole() const override { return QPalette::Button; }
 
     explicit ToolButtonElement(bool delay) : m_delay(delay) { }
@@ -932,6 +969,7 @@ QTabBar::Shape tabShape(const StyleContext &c)
 class TabElement : public StyleElement
 {
 public:
+    bool usesMnemonic() const override { return true; }
     void init(QStyleOptionTab &o, const StyleContext &c, const QRect &r) const
     {
         initOption(o, c, r);

@@ -54,6 +54,9 @@ public:
     virtual QPalette::ColorRole backgroundRole() const { return QPalette::Window; }
     // Prepares a painter the way a widget's own painter starts out.
     void initPainter(QPainter *p, const StyleContext &c) const;
+    // Whether the style reads "&" in the element's text as a mnemonic mark
+    // (buttons and tabs); other elements show their text as it is.
+    virtual bool usesMnemonic() const { return false; }
     // Whether the element animates by itself (the busy progress bar).
     virtual bool animates(const StyleContext &c) const;
     // Whether the painting depends on the state inputs (hover, focus...)

@@ -226,7 +226,7 @@ StyleContext StyleItem::context() const
 
     // The mnemonic underline shows only while the control's mnemonic is active.
     c.text = m_text;
-    if (m_text.contains(QLatin1Char('&'))) {
+    if (m_element && m_element->usesMnemonic() && m_text.contains(QLatin1Char('&'))) {
         bool active = false;
         if (m_control) {
             QQmlContext *ctx = qmlContext(this);

@@ -7,20 +7,10 @@
 #include <QtGui/qpainter.h>
 #include <QtGui/qpainterpath.h>
 #include <QtGui/qtextdocument.h>
+#include <QtGui/qtextobject.h>
 #include <QtGui/qtextlayout.h>
 
 namespace Scrivle {
-
-BlockHighlighter::BlockHighlighter(SpellcheckHighlighter *owner)
-    : QSyntaxHighlighter(static_cast<QObject *>(owner))
-    , m_owner(owner)
-{
-}
-
-void BlockHighlighter::highlightBlock(const QString &text)
-{
-    m_owner->highlightBlock(this, text);
-}
 
 namespace {
 constexpr qreal waveHeight = 4.0;
@@ -130,8 +120,25 @@ void MisspellingOverlay::updateNow()
 {
     m_timer.stop();
     QList<QRectF> lines;
-    if (m_document && m_textItem) {
-        for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
+    if (m_document && m_textItem && m_document->documentLayout()) {
+        QAbstractTextDocumentLayout *layout = m_document->documentLayout();
+        // Positions come from the document's own layout, moved into the text
+        // item's coordinates by the offset the item reports for the first
+        // character (its paddings and alignment); asking the item for every
+        // position would cost far more.
+        auto layoutRect = [layout](const QTextBlock &block, int position) -> QRectF {
+            QTextLayout *textLayout = block.layout();
+            const QRectF blockRect = layout->blockBoundingRect(block);
+            const int offset = position - block.position();
+            const QTextLine line = textLayout->lineForTextPosition(offset);
+            if (!line.isValid())
+                return QRectF(blockRect.topLeft(), QSizeF(1, blockRect.height()));
+            return QRectF(blockRect.x() + line.cursorToX(offset), blockRect.y() + line.y(), 1, line.height());
+        };
+        const QTextBlock first = m_document->begin();
+        const QPointF origin = positionRect(first.position()).topLeft() - layoutRect(first, first.position()).topLeft();
+
+        for (QTextBlock block = first; block.isValid(); block = block.next()) {
             if (!block.isVisible() || !block.layout())
                 continue;
             const QList<QTextLayout::FormatRange> formats = block.layout()->formats();
@@ -140,24 +147,26 @@ void MisspellingOverlay::updateNow()
                     continue;
                 const int start = block.position() + range.start;
                 const int end = start + range.length;
-                QRectF first = positionRect(start);
-                QRectF last = positionRect(end);
-                if (qFuzzyCompare(first.y() + 1, last.y() + 1)) {
-                    lines << QRectF(first.x(), first.bottom() - waveHeight + 1, last.x() - first.x(), waveHeight);
+                const QRectF from = layoutRect(block, start).translated(origin);
+                const QRectF to = layoutRect(block, end).translated(origin);
+                if (qFuzzyCompare(from.y() + 1, to.y() + 1)) {
+                    lines << QRectF(from.x(), from.bottom() - waveHeight + 1, to.x() - from.x(), waveHeight);
                     continue;
                 }
                 // A word broken over lines: one wave per line.
-                QRectF lineStart = first;
-                QRectF previous = first;
-                for (int p = start + 1; p <= end; ++p) {
-                    const QRectF here = positionRect(p);
-                    const bool newLine = !qFuzzyCompare(here.y() + 1, lineStart.y() + 1);
-                    if (newLine || p == end) {
-                        const qreal right = newLine ? previous.x() + previous.height() / 2 : here.x();
-                        lines << QRectF(lineStart.x(), lineStart.bottom() - waveHeight + 1, right - lineStart.x(), waveHeight);
-                        lineStart = here;
-                    }
-                    previous = here;
+                QTextLayout *textLayout = block.layout();
+                for (int i = 0; i < textLayout->lineCount(); ++i) {
+                    const QTextLine line = textLayout->lineAt(i);
+                    const int lineStart = block.position() + line.textStart();
+                    const int lineEnd = lineStart + line.textLength();
+                    const int a = qMax(start, lineStart);
+                    const int b = qMin(end, lineEnd);
+                    if (a >= b)
+                        continue;
+                    const QRectF left = layoutRect(block, a).translated(origin);
+                    const qreal right = layout->blockBoundingRect(block).x() + origin.x()
+                        + line.cursorToX(b - block.position());
+                    lines << QRectF(left.x(), left.bottom() - waveHeight + 1, right - left.x(), waveHeight);
                 }
             }
         }
@@ -172,9 +181,11 @@ void MisspellingOverlay::updateNow()
         if (i < lines.size() && lines.at(i).width() > 0) {
             const QRectF r = lines.at(i);
             wave->setPosition(r.topLeft());
-            wave->setSize(r.size());
+            if (wave->size() != r.size()) {
+                wave->setSize(r.size());
+                wave->update();
+            }
             wave->setVisible(true);
-            wave->update();
         } else {
             wave->setVisible(false);
         }

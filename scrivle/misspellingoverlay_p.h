@@ -5,7 +5,6 @@
 #include <QtCore/qpointer.h>
 #include <QtCore/qtimer.h>
 #include <QtGui/qcolor.h>
-#include <QtGui/qsyntaxhighlighter.h>
 #include <QtGui/qtextformat.h>
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickpainteditem.h>
@@ -16,20 +15,6 @@ namespace Scrivle {
 
 // The character-format property that tells our marks from other formats.
 constexpr int MisspelledProperty = QTextFormat::UserProperty + 0x5c12;
-
-class BlockHighlighter : public QSyntaxHighlighter
-{
-public:
-    explicit BlockHighlighter(SpellcheckHighlighter *owner);
-    void setFormatRange(int start, int count, const QTextCharFormat &format) { setFormat(start, count, format); }
-    QTextBlock block() const { return currentBlock(); }
-
-protected:
-    void highlightBlock(const QString &text) override;
-
-private:
-    SpellcheckHighlighter *m_owner;
-};
 
 // One wavy line, under one misspelt word (or the part of it on one line).
 class WaveItem : public QQuickPaintedItem

@@ -5,6 +5,8 @@
 #include <QtCore/qtextboundaryfinder.h>
 #include <QtGui/qtextcursor.h>
 #include <QtGui/qtextdocument.h>
+#include <QtGui/qtextobject.h>
+#include <QtGui/qtextlayout.h>
 
 using namespace Scrivle;
 
@@ -56,10 +58,7 @@ SpellcheckHighlighter::SpellcheckHighlighter(QObject *parent)
     m_rehighlightTimer.setInterval(0);
     connect(&m_rehighlightTimer, &QTimer::timeout, this, &SpellcheckHighlighter::flushRehighlights);
     if (m_speller) {
-        connect(m_speller.data(), &Speller::wordsChanged, this, [this] {
-            if (m_highlighter && m_highlighter->document())
-                m_highlighter->rehighlight();
-        });
+        connect(m_speller.data(), &Speller::wordsChanged, this, &SpellcheckHighlighter::rehighlightAll);
     }
 }
 
@@ -119,36 +118,123 @@ void SpellcheckHighlighter::attach()
     m_attachedDocument = doc;
     m_typingPosition = -1;
     m_expectTypingCursor = false;
-    // Connected before the block highlighter, so that the typing position is
-    // known when the highlighter formats the edited paragraph.
     connect(doc, &QTextDocument::contentsChange, this, &SpellcheckHighlighter::onContentsChange);
     connect(doc, &QObject::destroyed, this, &SpellcheckHighlighter::detach);
     if (auto *textItem = qobject_cast<QQuickItem *>(m_quickDocument->parent())) {
         m_overlay = new MisspellingOverlay(textItem, doc);
         m_overlay->setColor(m_misspelledColor);
     }
-    m_highlighter = new BlockHighlighter(this);
-    if (m_speller)
-        m_highlighter->setDocument(doc);
+    // The whole text is checked once the current event is done, so that
+    // making a highlighter never holds up the code that makes it.
+    rehighlightAll();
 }
 
 void SpellcheckHighlighter::detach()
 {
     m_rehighlightTimer.stop();
     m_pendingRehighlights.clear();
-    if (m_attachedDocument)
-        disconnect(m_attachedDocument, nullptr, this, nullptr);
-    m_attachedDocument = nullptr;
-    if (m_highlighter) {
-        // Taking the highlighter off the document removes its formats.
-        m_highlighter->setDocument(nullptr);
-        delete m_highlighter.data();
+    m_fullRehighlightPending = false;
+    if (QTextDocument *doc = m_attachedDocument) {
+        disconnect(doc, nullptr, this, nullptr);
+        bool changed = false;
+        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+            changed |= unmarkBlock(block);
+        if (changed)
+            settleQuietly();
     }
+    m_attachedDocument = nullptr;
     if (m_overlay)
         delete m_overlay.data();
 }
 
+// The marks are character formats of the paragraphs' layouts, as a syntax
+// highlighter sets them. Outside an edit the document would hold such a
+// change back and report it with the user's next edit, as if part of it, and
+// the text item would report a text change: so the change is settled at once
+// with the document's signals held. The marks change nothing the text item
+// draws (the waves are the overlay's), so nothing is lost by that.
+void SpellcheckHighlighter::settleQuietly()
+{
+    QTextDocument *doc = m_attachedDocument;
+    if (!doc)
+        return;
+    const QSignalBlocker blocker(doc);
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    cursor.endEditBlock();
+}
+
+bool SpellcheckHighlighter::unmarkBlock(const QTextBlock &block)
+{
+    QTextLayout *layout = block.layout();
+    if (!layout)
+        return false;
+    QList<QTextLayout::FormatRange> formats = layout->formats();
+    const qsizetype before = formats.size();
+    formats.removeIf([](const QTextLayout::FormatRange &range) { return range.format.boolProperty(MisspelledProperty); });
+    if (formats.size() == before)
+        return false;
+    layout->setFormats(formats);
+    return true;
+}
+
+bool SpellcheckHighlighter::markBlock(const QTextBlock &block)
+{
+    QTextLayout *layout = block.layout();
+    if (!layout || !m_speller)
+        return false;
+    QList<QTextLayout::FormatRange> others;
+    QList<QTextLayout::FormatRange> previous;
+    for (const QTextLayout::FormatRange &range : layout->formats())
+        (range.format.boolProperty(MisspelledProperty) ? previous : others) << range;
+
+    QTextCharFormat format;
+    format.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
+    format.setUnderlineColor(m_misspelledColor);
+    format.setProperty(MisspelledProperty, true);
+    QList<QTextLayout::FormatRange> marks;
+    const QString text = block.text();
+    const int blockPosition = block.position();
+    const bool typing = m_typingPosition >= 0 && m_selectionStart == m_selectionEnd;
+    for (const WordSpan &word : wordsOf(text)) {
+        const int start = blockPosition + word.start;
+        if (typing && m_typingPosition >= start && m_typingPosition <= start + word.length)
+            continue;
+        if (!m_speller->isCorrect(text.mid(word.start, word.length))) {
+            QTextLayout::FormatRange range;
+            range.start = word.start;
+            range.length = word.length;
+            range.format = format;
+            marks << range;
+        }
+    }
+    if (marks == previous)
+        return false;
+    layout->setFormats(others + marks);
+    return true;
+}
+
 void SpellcheckHighlighter::onContentsChange(int position, int charsRemoved, int charsAdded)
+{
+    updateTypingPosition(position, charsRemoved, charsAdded);
+    // Within the edit: the document takes the new marks along with it.
+    QTextDocument *doc = m_attachedDocument;
+    if (!doc)
+        return;
+    bool changed = false;
+    QTextBlock block = doc->findBlock(position);
+    const QTextBlock last = doc->findBlock(qMax(0, position + charsAdded));
+    while (block.isValid()) {
+        changed |= markBlock(block);
+        if (block == last)
+            break;
+        block = block.next();
+    }
+    if (changed && m_overlay)
+        m_overlay->scheduleUpdate();
+}
+
+void SpellcheckHighlighter::updateTypingPosition(int position, int charsRemoved, int charsAdded)
 {
     // A format change reports as many characters added as removed; typing
     // adds or removes one character at the cursor.
@@ -214,53 +300,49 @@ void SpellcheckHighlighter::setMisspelledColor(const QColor &color)
     m_misspelledColor = color;
     if (m_overlay)
         m_overlay->setColor(color);
-    if (m_highlighter && m_highlighter->document())
-        m_highlighter->rehighlight();
+    rehighlightAll();
     emit misspelledColorChanged();
 }
 
 void SpellcheckHighlighter::rehighlightAt(int position)
 {
-    if (!m_highlighter || !m_highlighter->document())
+    if (!m_attachedDocument)
         return;
     m_pendingRehighlights << position;
+    m_rehighlightTimer.start();
+}
+
+void SpellcheckHighlighter::rehighlightAll()
+{
+    if (!m_attachedDocument)
+        return;
+    m_fullRehighlightPending = true;
     m_rehighlightTimer.start();
 }
 
 void SpellcheckHighlighter::flushRehighlights()
 {
     const QList<int> positions = std::exchange(m_pendingRehighlights, {});
-    if (!m_highlighter || !m_attachedDocument)
+    const bool all = std::exchange(m_fullRehighlightPending, false);
+    QTextDocument *doc = m_attachedDocument;
+    if (!doc)
         return;
-    QList<int> done;
-    for (int position : positions) {
-        const QTextBlock block = m_attachedDocument->findBlock(position);
-        if (block.isValid() && !done.contains(block.blockNumber())) {
-            done << block.blockNumber();
-            m_highlighter->rehighlightBlock(block);
+    bool changed = false;
+    if (all) {
+        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+            changed |= markBlock(block);
+    } else {
+        for (int position : positions) {
+            const QTextBlock block = doc->findBlock(position);
+            if (block.isValid())
+                changed |= markBlock(block);
         }
     }
-}
-
-void SpellcheckHighlighter::highlightBlock(BlockHighlighter *highlighter, const QString &text)
-{
-    if (!m_speller)
-        return;
-    QTextCharFormat format;
-    format.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
-    format.setUnderlineColor(m_misspelledColor);
-    format.setProperty(MisspelledProperty, true);
-    const int blockPosition = highlighter->block().position();
-    const bool typing = m_typingPosition >= 0 && m_selectionStart == m_selectionEnd;
-    for (const WordSpan &word : wordsOf(text)) {
-        const int start = blockPosition + word.start;
-        if (typing && m_typingPosition >= start && m_typingPosition <= start + word.length)
-            continue;
-        if (!m_speller->isCorrect(text.mid(word.start, word.length)))
-            highlighter->setFormatRange(word.start, word.length, format);
+    if (changed) {
+        settleQuietly();
+        if (m_overlay)
+            m_overlay->scheduleUpdate();
     }
-    if (m_overlay)
-        m_overlay->scheduleUpdate();
 }
 
 bool SpellcheckHighlighter::wordRange(int position, int *start, int *end) const

@@ -15,7 +15,6 @@ QT_END_NAMESPACE
 
 namespace Scrivle {
 class Speller;
-class BlockHighlighter;
 class MisspellingOverlay;
 }
 
@@ -63,9 +62,6 @@ public:
     Q_INVOKABLE bool addToDictionary(const QString &word);
     Q_INVOKABLE bool ignoreWord(const QString &word);
 
-    // Used by the block highlighter: marks the misspelt words of one block.
-    void highlightBlock(Scrivle::BlockHighlighter *highlighter, const QString &text);
-
 signals:
     void activeChanged();
     void documentChanged();
@@ -81,8 +77,13 @@ private:
     void attach();
     void detach();
     void onContentsChange(int position, int charsRemoved, int charsAdded);
+    void updateTypingPosition(int position, int charsRemoved, int charsAdded);
     void rehighlightAt(int position);
+    void rehighlightAll();
     void flushRehighlights();
+    bool markBlock(const QTextBlock &block);
+    bool unmarkBlock(const QTextBlock &block);
+    void settleQuietly();
     bool wordRange(int position, int *start, int *end) const;
     bool sameWord(int a, int b) const;
     QTextDocument *textDocument() const;
@@ -90,7 +91,6 @@ private:
     bool m_active = false;
     QPointer<QQuickTextDocument> m_quickDocument;
     QPointer<QTextDocument> m_attachedDocument;
-    QPointer<Scrivle::BlockHighlighter> m_highlighter;
     QPointer<Scrivle::MisspellingOverlay> m_overlay;
     QSharedPointer<Scrivle::Speller> m_speller;
     int m_cursorPosition = 0;
@@ -104,5 +104,6 @@ private:
     bool m_expectTypingCursor = false;
     QTimer m_typingReset;
     QList<int> m_pendingRehighlights;
+    bool m_fullRehighlightPending = false;
     QTimer m_rehighlightTimer;
 };

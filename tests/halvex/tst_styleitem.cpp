@@ -5,6 +5,7 @@
 
 #include <QtCore/qdir.h>
 #include <QtCore/qregularexpression.h>
+#include <QtGui/qicon.h>
 #include <QtGui/qpainter.h>
 #include <QtTest/qsignalspy.h>
 #include <QtWidgets/qmenu.h>
@@ -142,6 +143,7 @@ private Q_SLOTS:
     void busyProgressAnimatesOnlyWhileVisible();
     void delayButtonProgress();
     void mnemonicShownOnlyWhileActive();
+    void themeIcons();
     void branchIndicators();
     void qmlUse();
 
@@ -511,15 +513,28 @@ void tst_StyleItem::fidelity_data()
         {"normal", [](QComboBox *) {}, [](StyleItem *) {}},
         {"hovered", [](QComboBox *b) { hoverWidget(b); }, [](StyleItem *i) { i->setHover(true); }},
         {"disabled", [](QComboBox *b) { b->setEnabled(false); }, [](StyleItem *i) { i->setEnabled(false); }},
+        {"flat", [](QComboBox *b) { b->setFrame(false); }, [](StyleItem *i) { i->setFlat(true); }},
+        {"focused", [](QComboBox *b) { b->setFocus(Qt::TabFocusReason); }, [](StyleItem *i) { i->setHasFocus(true); }},
+        {"editable", [](QComboBox *b) { b->setEditable(true); }, [](StyleItem *i) { i->setProperties({{QStringLiteral("editable"), true}}); }},
     };
     for (const ComboState &s : comboStates) {
         FidelityCase c;
         c.element = QStringLiteral("combobox");
         c.size = QSize(150, 30);
         auto ws = s.w;
-        c.widget = [ws](QWidget *host) { auto *b = new QComboBox(host); b->addItem(QStringLiteral("Item")); ws(b); return b; };
+        // An ampersand in an item's text is shown as it is.
+        c.widget = [ws](QWidget *host) { auto *b = new QComboBox(host); b->addItem(QStringLiteral("Salt & pepper")); ws(b); return b; };
         auto is = s.i;
-        c.inputs = [is](StyleItem *i) { i->setText(QStringLiteral("Item")); is(i); };
+        c.inputs = [is](StyleItem *i) { i->setText(QStringLiteral("Salt & pepper")); is(i); };
+        // An editable box's own line edit paints inside the edit field.
+        c.exclude = [](QWidget *w) {
+            auto *box = static_cast<ComboBox *>(static_cast<QComboBox *>(w));
+            if (!box->isEditable())
+                return QRegion();
+            QStyleOptionComboBox o;
+            box->initStyleOption(&o);
+            return QRegion(w->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, w));
+        };
         add(QStringLiteral("combobox-") + QLatin1String(s.name), c);
     }
 
@@ -682,15 +697,17 @@ void tst_StyleItem::fidelity_data()
         add(horizontal ? QStringLiteral("splitter-horizontal") : QStringLiteral("splitter-vertical"), c);
     }
 
-    // A tab of a tab bar, selected and not.
-    for (bool selected : {true, false}) {
+    // A tab of a tab bar, selected and not, above and below the pages.
+    for (const auto &[selected, south] : {std::pair{true, false}, std::pair{false, false}, std::pair{true, true}}) {
         FidelityCase c;
         c.element = QStringLiteral("tab");
-        c.widget = [selected](QWidget *host) {
+        c.widget = [selected, south](QWidget *host) {
             auto *tabs = new QTabWidget(host);
             tabs->addTab(new QWidget, QStringLiteral("First"));
             tabs->addTab(new QWidget, QStringLiteral("Second"));
             tabs->setCurrentIndex(selected ? 0 : 1);
+            if (south)
+                tabs->setTabPosition(QTabWidget::South);
             tabs->resize(300, 200);
             return tabs;
         };
@@ -699,21 +716,23 @@ void tst_StyleItem::fidelity_data()
             return bar->tabRect(0).translated(bar->pos());
         };
         // The tab widget's own frame runs under the tabs' bottom edge.
-        c.exclude = [](QWidget *w) {
+        c.exclude = [south](QWidget *w) {
             QTabBar *bar = static_cast<QTabWidget *>(w)->tabBar();
             const QRect r = bar->tabRect(0).translated(bar->pos());
             const int overlap = qMax(1, w->style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, w));
-            return QRegion(r.left(), r.bottom() + 1 - overlap, r.width(), overlap);
+            return south ? QRegion(r.left(), r.top(), r.width(), overlap)
+                         : QRegion(r.left(), r.bottom() + 1 - overlap, r.width(), overlap);
         };
-        c.inputs = [selected](StyleItem *i) {
+        c.inputs = [selected, south](StyleItem *i) {
             i->setText(QStringLiteral("First"));
             i->setSelected(selected);
-            i->setProperties({{QStringLiteral("orientation"), QStringLiteral("Top")},
+            i->setProperties({{QStringLiteral("orientation"), south ? QStringLiteral("Bottom") : QStringLiteral("Top")},
                               {QStringLiteral("hasFrame"), true},
                               {QStringLiteral("tabpos"), QStringLiteral("beginning")},
                               {QStringLiteral("selectedpos"), selected ? QString() : QStringLiteral("next")}});
         };
-        add(selected ? QStringLiteral("tab-selected") : QStringLiteral("tab-unselected"), c);
+        add(QStringLiteral("tab-") + (selected ? QLatin1String("selected") : QLatin1String("unselected"))
+                + (south ? QLatin1String("-south") : QLatin1String("")), c);
     }
 
     // A header section.
@@ -722,20 +741,20 @@ void tst_StyleItem::fidelity_data()
         c.element = QStringLiteral("header");
         c.widget = [sorted](QWidget *host) {
             auto *model = new QStandardItemModel(1, 1, host);
-            model->setHorizontalHeaderLabels({QStringLiteral("Name")});
+            model->setHorizontalHeaderLabels({QStringLiteral("Name & size")});
             auto *h = new QHeaderView(Qt::Horizontal, host);
             h->setModel(model);
-            h->resizeSection(0, 120);
+            h->resizeSection(0, 140);
             if (sorted) {
                 h->setSortIndicatorShown(true);
                 h->setSortIndicator(0, Qt::AscendingOrder);
             }
-            h->resize(120, h->sizeHint().height());
+            h->resize(140, h->sizeHint().height());
             return h;
         };
         c.area = [](QWidget *w) { auto *h = static_cast<QHeaderView *>(w); return QRect(0, 0, h->sectionSize(0), h->height()); };
         c.inputs = [sorted](StyleItem *i) {
-            i->setText(QStringLiteral("Name"));
+            i->setText(QStringLiteral("Name & size"));
             i->setActiveControl(sorted ? QStringLiteral("down") : QString());
             i->setProperties({{QStringLiteral("headerpos"), QStringLiteral("only")},
                               {QStringLiteral("textalignment"), 132},
@@ -1318,6 +1337,33 @@ void tst_StyleItem::delayButtonProgress()
     QVERIFY2(full > 100, qPrintable(QString::number(full)));
     item->setMaximum(item->minimum()); // no range: no progress
     QCOMPARE(filledColumns(500), 0);
+}
+
+void tst_StyleItem::themeIcons()
+{
+    // A theme name (plain or only in its monochrome form) gives an icon that
+    // takes room beside the text and the caller's colour.
+    StyleItem *plain = makeItem(QStringLiteral("button"), QSize(200, 32));
+    plain->setText(QStringLiteral("Open the chosen file"));
+    StyleItem *withIcon = makeItem(QStringLiteral("button"), QSize(200, 32));
+    withIcon->setPosition(QPointF(0, 40));
+    withIcon->setText(QStringLiteral("Open the chosen file"));
+    withIcon->setProperties({{QStringLiteral("icon"), QStringLiteral("document-open")},
+                             {QStringLiteral("iconWidth"), 16}, {QStringLiteral("iconHeight"), 16},
+                             {QStringLiteral("iconColor"), QColor(Qt::red)}});
+    if (QIcon::fromTheme(QStringLiteral("document-open")).isNull()
+        && QIcon::fromTheme(QStringLiteral("document-open-symbolic")).isNull())
+        QSKIP("no icon theme with document-open installed");
+    QCOMPARE(withIcon->implicitWidth(), plain->implicitWidth() + 20);
+    const QImage img = grab(withIcon);
+    int reddish = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            reddish += img.pixelColor(x, y).red() > 200 && img.pixelColor(x, y).green() < 80 ? 1 : 0;
+    QVERIFY2(reddish > 10, qPrintable(QString::number(reddish)));
+    // Unknown names give no icon and no room.
+    withIcon->setProperties({{QStringLiteral("icon"), QStringLiteral("no-such-icon-anywhere")}});
+    QCOMPARE(withIcon->implicitWidth(), plain->implicitWidth());
 }
 
 void tst_StyleItem::mnemonicShownOnlyWhileActive()

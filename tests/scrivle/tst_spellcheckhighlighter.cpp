@@ -5,7 +5,9 @@
 #include <QtCore/qregularexpression.h>
 #include <QtCore/qstandardpaths.h>
 #include <QtGui/qabstracttextdocumentlayout.h>
+#include <QtGui/qtextcursor.h>
 #include <QtGui/qtextdocument.h>
+#include <QtGui/qtextobject.h>
 #include <QtGui/qtextlayout.h>
 #include <QtQml/qqmlcomponent.h>
 #include <QtQml/qqmlengine.h>
@@ -291,12 +293,44 @@ private slots:
         QVERIFY(m_edit->findChild<MisspellingOverlay *>());
     }
 
+    void marksAreNotEdits()
+    {
+        // Marking and unmarking words changes no text: the text item reports
+        // no text change and the undo history stays empty.
+        setText(QStringLiteral("teh wrold"));
+        QTRY_COMPARE(markedWords(doc()).size(), 2);
+        doc()->clearUndoRedoStacks();
+        doc()->setModified(false);
+        QSignalSpy textChanged(m_edit, SIGNAL(textChanged()));
+        m_highlighter->setMisspelledColor(QColor(Qt::blue));
+        m_highlighter->setActive(false);
+        m_highlighter->setActive(true);
+        QTRY_COMPARE(markedWords(doc()).size(), 2);
+        QCOMPARE(textChanged.size(), 0);
+        QVERIFY(!doc()->isUndoAvailable());
+        QVERIFY(!doc()->isModified());
+
+        // A word marked when the cursor leaves it is no edit either, and the
+        // next keystroke is reported as itself, not merged with the mark.
+        m_edit->setProperty("cursorPosition", 9);
+        typeText(m_view.get(), QStringLiteral(" qwzrtk"));
+        QCOMPARE(markedWords(doc()).size(), 2);
+        const int typed = int(textChanged.size());
+        QTest::keyClick(m_view.get(), Qt::Key_Home);
+        QTRY_COMPARE(markedWords(doc()).size(), 3);
+        QCOMPARE(textChanged.size(), typed);
+        QSignalSpy change(doc(), &QTextDocument::contentsChange);
+        QTest::keyClick(m_view.get(), 'a');
+        QCOMPARE(change.size(), 1);
+        QCOMPARE(change.at(0), (QVariantList{0, 0, 1}));
+    }
+
     void colourChangeRepaintsMarks()
     {
         setText(QStringLiteral("teh"));
         QTRY_COMPARE(markedWords(doc()).size(), 1);
         m_highlighter->setMisspelledColor(QColor(Qt::green));
-        QCOMPARE(marksOf(doc()).value(0).color, QColor(Qt::green));
+        QTRY_COMPARE(marksOf(doc()).value(0).color, QColor(Qt::green));
     }
 
     void typedWordIsLeftAloneUntilLeft()
@@ -408,6 +442,35 @@ private slots:
         QTRY_VERIFY(!markedWords(document).isEmpty());
         edit->setProperty("checking", false);
         QTRY_COMPARE(markedWords(document), QStringList{});
+    }
+
+    void wavesFollowTheLayout()
+    {
+        // A misspelt word longer than a line is broken over lines: one wave
+        // under each part, each on its own line and inside the text.
+        m_edit->parentItem()->setWidth(120);
+        m_edit->setProperty("wrapMode", 4); // TextEdit.WrapAtWordBoundaryOrAnywhere
+        setText(QStringLiteral("an qwzrtkqwzrtkqwzrtkqwzrtkqwzrtk an"));
+        QTRY_COMPARE(markedWords(doc()).size(), 1);
+        auto *overlay = m_edit->findChild<MisspellingOverlay *>();
+        QVERIFY(overlay);
+        QTRY_VERIFY(overlay->waveRects().size() >= 2);
+        const QList<QRectF> waves = overlay->waveRects();
+        for (qsizetype i = 0; i < waves.size(); ++i) {
+            QVERIFY(waves.at(i).left() >= 0);
+            QVERIFY(waves.at(i).right() <= 120 + 1);
+            if (i > 0)
+                QVERIFY(waves.at(i).top() > waves.at(i - 1).top());
+        }
+        // The first wave starts under the word's first letter.
+        QRectF wordStart;
+        QMetaObject::invokeMethod(m_edit, "positionToRectangle", Q_RETURN_ARG(QRectF, wordStart), Q_ARG(int, 3));
+        QCOMPARE(waves.first().left(), wordStart.left());
+
+        // Moving the text by a padding moves the waves with it.
+        const QRectF before = waves.first();
+        m_edit->setProperty("leftPadding", 26);
+        QTRY_COMPARE(overlay->waveRects().value(0).left(), before.left() + 20);
     }
 
     void noDictionary()

@@ -4,7 +4,7 @@
 // in the context it needs (popups opened, delegates in a list or tree view,
 // tabs in a tab bar, menu rows in an open menu), once per starting state
 // (enabled or disabled, mirrored, tablet mode and transient touch input on and
-// off, each colour set).  Each instance is then driven through what a user
+// off, each colour set, and with its replaceable parts set to null).  Each instance is then driven through what a user
 // does to it: hovered, pressed (by mouse, or by touch in the touch rows),
 // focused, checked, given empty and long texts, icons, other values and
 // orientations, and the starting states are flipped at run time.  A frame is
@@ -289,17 +289,21 @@ void tst_Sweep::sweep_data()
     QTest::addColumn<bool>("tablet");
     QTest::addColumn<bool>("touch");
     QTest::addColumn<QString>("colorSet");
+    QTest::addColumn<bool>("partsRemoved");
 
     for (const QString &type : std::as_const(types)) {
         const QByteArray t = type.toUtf8();
-        QTest::addRow("%s:default", t.constData()) << type << true << false << false << false << QString();
-        QTest::addRow("%s:disabled", t.constData()) << type << false << false << false << false << QString();
-        QTest::addRow("%s:mirrored", t.constData()) << type << true << true << false << false << QString();
-        QTest::addRow("%s:tablet", t.constData()) << type << true << false << true << false << QString();
-        QTest::addRow("%s:touch", t.constData()) << type << true << false << false << true << QString();
-        QTest::addRow("%s:tablet+touch", t.constData()) << type << true << false << true << true << QString();
+        QTest::addRow("%s:default", t.constData()) << type << true << false << false << false << QString() << false;
+        QTest::addRow("%s:disabled", t.constData()) << type << false << false << false << false << QString() << false;
+        QTest::addRow("%s:mirrored", t.constData()) << type << true << true << false << false << QString() << false;
+        QTest::addRow("%s:tablet", t.constData()) << type << true << false << true << false << QString() << false;
+        QTest::addRow("%s:touch", t.constData()) << type << true << false << false << true << QString() << false;
+        QTest::addRow("%s:tablet+touch", t.constData()) << type << true << false << true << true << QString() << false;
+        // An application that replaces the look sets the parts to null: no
+        // binding may read a part that is not there.
+        QTest::addRow("%s:parts-removed", t.constData()) << type << true << false << false << false << QString() << true;
         for (const char *set : colorSets)
-            QTest::addRow("%s:%s", t.constData(), set) << type << true << false << false << false << QString::fromLatin1(set);
+            QTest::addRow("%s:%s", t.constData(), set) << type << true << false << false << false << QString::fromLatin1(set) << false;
     }
 }
 
@@ -389,6 +393,7 @@ void tst_Sweep::sweep()
     QFETCH(bool, tablet);
     QFETCH(bool, touch);
     QFETCH(QString, colorSet);
+    QFETCH(bool, partsRemoved);
 
     setSettings(tablet, touch);
     // Mirrored: layout mirroring on the items and a right-to-left locale,
@@ -426,6 +431,12 @@ void tst_Sweep::sweep()
             subject = root->property("subject").value<QObject *>();
         QVERIFY2(subject, "the case names no control under test");
         QCOMPARE(QString::fromUtf8(subject->metaObject()->className()).section(QLatin1Char('_'), 0, 0), type);
+        if (partsRemoved) {
+            const QVariant none = QVariant::fromValue(static_cast<QQuickItem *>(nullptr));
+            // Not the range slider's handles: Qt's template dereferences them.
+            for (const char *part : {"handle", "up.indicator", "down.indicator", "indicator", "background", "contentItem"})
+                write(subject, part, none);
+        }
 
         // Hover, press, release, focus and a key, as a user would.
         QQuickItem *item = itemOf(subject);
@@ -517,20 +528,29 @@ void tst_Sweep::sweep()
     struct Known
     {
         const char *type;
+        const char *row; // nullptr: every row of the type
         const char *message;
     };
     static const Known known[] = {
         // The bare template has no content and so no implicit height.
-        {"TreeViewDelegate", "QML TreeView: the delegate's implicitHeight needs to be greater than zero"},
+        {"TreeViewDelegate", nullptr, "QML TreeView: the delegate's implicitHeight needs to be greater than zero"},
+        // With the content item set to null, the template no longer gives
+        // the dots of the replaced row their "pressed" context property, and
+        // the dot delegate reads it unqualified when the count changes.
+        {"PageIndicator", "parts-removed", "PageIndicator.qml:26: ReferenceError: pressed is not defined"},
+    };
+    const QString row = QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(':'), 1);
+    const auto applies = [&](const Known &k) {
+        return type == QLatin1String(k.type) && (!k.row || row == QLatin1String(k.row));
     };
     QStringList unexpected = recorded;
     for (const Known &k : known) {
-        if (type == QLatin1String(k.type))
+        if (applies(k))
             unexpected.removeIf([&](const QString &m) { return m.contains(QLatin1String(k.message)); });
     }
     QVERIFY2(unexpected.isEmpty(), qPrintable(QStringLiteral("the engine printed:\n") + unexpected.join(QLatin1Char('\n'))));
     for (const Known &k : known) {
-        if (type != QLatin1String(k.type))
+        if (!applies(k))
             continue;
         QEXPECT_FAIL("", k.message, Continue);
         QVERIFY2(!recorded.join(QLatin1Char('\n')).contains(QLatin1String(k.message)), k.message);
