@@ -6,31 +6,40 @@ ApplicationWindow {
     id: window
 
     required property bool offscreen
-    property int currentPage: tabs.currentIndex
+    property int currentPage: 0
     readonly property list<string> pageNames: ["buttons", "text", "ranges", "containers", "delegates", "popups", "combo"]
+    readonly property list<string> pageTitles: ["Buttons", "Text", "Ranges", "Containers", "Delegates", "Popups", "Combo"]
 
     width: 960
     height: 720
     visible: true
     title: "org.zorvan.desktop gallery"
 
-    onCurrentPageChanged: tabs.currentIndex = currentPage
-
-    header: TabBar {
-        id: tabs
-        TabButton { text: "Buttons" }
-        TabButton { text: "Text" }
-        TabButton { text: "Ranges" }
-        TabButton { text: "Containers" }
-        TabButton { text: "Delegates" }
-        TabButton { text: "Popups" }
-        TabButton { text: "Combo" }
+    header: Item {
+        implicitHeight: pageButtons.implicitHeight + 16
+        RowLayout {
+            id: pageButtons
+            x: 12
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 6
+            Repeater {
+                model: window.pageTitles
+                Button {
+                    required property int index
+                    required property string modelData
+                    text: modelData
+                    checkable: true
+                    checked: window.currentPage === index
+                    onClicked: window.currentPage = index
+                }
+            }
+        }
     }
 
     StackLayout {
         anchors.fill: parent
         anchors.margins: 12
-        currentIndex: tabs.currentIndex
+        currentIndex: window.currentPage
         ButtonsPage {}
         TextPage {}
         RangesPage {}

@@ -134,6 +134,7 @@ private Q_SLOTS:
     void spinBoxSubControls();
     void styleChangeUpdatesEverything();
     void fontChangeUpdatesSizes();
+    void paletteChangeRepaints();
 
     void neverShownItemAnswers();
     void neutralAnswers();
@@ -1161,6 +1162,27 @@ void tst_StyleItem::fontChangeUpdatesSizes()
     QCOMPARE(item.implicitWidth(), bw);
     QCOMPARE(item.textHeight(QString()), QFontMetricsF(big).height());
     QVERIFY(item.textHeight(QStringLiteral("two\nlines")) > QFontMetricsF(big).height() * 1.5);
+}
+
+void tst_StyleItem::paletteChangeRepaints()
+{
+    // Both a painted element and a shared nine-patch one follow a new palette.
+    StyleItem *button = makeItem(QStringLiteral("button"), QSize(100, 30));
+    button->setText(QStringLiteral("Open"));
+    StyleItem *edit = makeItem(QStringLiteral("edit"), QSize(100, 30));
+    edit->setPosition(QPointF(0, 40));
+    const QImage buttonBefore = grab(button);
+    const QImage editBefore = grab(edit);
+    const QPalette old = QGuiApplication::palette();
+    QPalette changed = old;
+    changed.setColor(QPalette::Button, QColor(Qt::darkGreen));
+    changed.setColor(QPalette::Base, QColor(Qt::yellow));
+    QGuiApplication::setPalette(changed);
+    QTRY_VERIFY(grab(button) != buttonBefore);
+    QTRY_VERIFY(grab(edit) != editBefore);
+    QGuiApplication::setPalette(old);
+    QTRY_COMPARE(grab(button), buttonBefore);
+    QTRY_COMPARE(grab(edit), editBefore);
 }
 
 // --- bad input and lifecycle ------------------------------------------------------------
