@@ -2,7 +2,7 @@
 
 #include <QtCore/qnumeric.h>
 
-QColor ColorUtils::linearInterpolation(const QColor &from, const QColor &to, double ratio)
+QColor ColorUtils::interpolate(const QColor &from, const QColor &to, double ratio)
 {
     if (!qIsFinite(ratio))
         ratio = 0;

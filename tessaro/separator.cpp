@@ -25,7 +25,7 @@ QColor Separator::color() const
 {
     if (!m_theme)
         return QColor();
-    return ColorUtils::linearInterpolation(m_theme->backgroundColor(), m_theme->textColor(), m_theme->frameContrast());
+    return ColorUtils::interpolate(m_theme->backgroundColor(), m_theme->textColor(), m_theme->frameContrast());
 }
 
 QSGNode *Separator::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)

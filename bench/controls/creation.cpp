@@ -77,15 +77,17 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     printMessagesOnce();
     selectStyle(ours());
-    QQuickWindow window;
-    window.resize(800, 600);
-    window.show();
 
     const QStringList types = moduleTypes();
     const QList<const Style *> styles{&ours(), &fusion(), &basic()};
+    // A window per style: an incubation controller serves one engine.
+    std::vector<std::unique_ptr<QQuickWindow>> windows;
     std::vector<std::unique_ptr<QQmlEngine>> engines;
     for (int s = 0; s < styles.size(); ++s) {
-        engines.emplace_back(newEngine(nullptr));
+        windows.emplace_back(new QQuickWindow);
+        windows.back()->resize(800, 600);
+        windows.back()->show();
+        engines.emplace_back(newEngine(windows.back().get()));
         engines.back()->clearComponentCache();
     }
     QHash<QString, QList<QList<double>>> samples; // type -> style -> batches
@@ -94,7 +96,7 @@ int main(int argc, char **argv)
     for (int round = 0; round < rounds; ++round) {
         for (const QString &type : types) {
             for (int s = 0; s < styles.size(); ++s)
-                samples[type][s] << measure(*engines[s], window, *styles[s], type);
+                samples[type][s] << measure(*engines[s], *windows[s], *styles[s], type);
         }
     }
     QHash<QString, QList<std::optional<double>>> times;

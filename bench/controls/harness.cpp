@@ -9,6 +9,7 @@
 #include <QtQml/qqmlcomponent.h>
 #include <QtQml/qqmlcontext.h>
 #include <QtQml/qqmlengine.h>
+#include <QtQuick/qquickwindow.h>
 #include <QtQuickControls2/qquickstyle.h>
 
 #include <algorithm>
@@ -144,9 +145,10 @@ static QStandardItemModel *tableModel(QObject *parent)
     return model;
 }
 
-QQmlEngine *newEngine(QObject *parent)
+QQmlEngine *newEngine(QQuickWindow *window, QObject *parent)
 {
     auto *engine = new QQmlEngine(parent);
+    engine->setIncubationController(window->incubationController());
     engine->addImportPath(QStringLiteral(ZORVAN_QML_IMPORT_PATH));
     engine->rootContext()->setContextProperty(QStringLiteral("treeModel"), treeModel(engine));
     engine->rootContext()->setContextProperty(QStringLiteral("tableModel"), tableModel(engine));

@@ -40,9 +40,10 @@ QByteArray document(const Style &style, const QString &type);
 // A document of a window's content: one of each of `types`.
 QByteArray allControlsDocument(const Style &style, const QStringList &types);
 
-// An engine set up alike for every style: the build's import tree and the
-// models the tree and header views show.
-QQmlEngine *newEngine(QObject *parent);
+// An engine set up alike for every style: the build's import tree, the models
+// the tree and header views show, and, as in an application, the window's
+// incubation controller for asynchronous loading.
+QQmlEngine *newEngine(QQuickWindow *window, QObject *parent = nullptr);
 
 // Gives the component its data and waits until it has loaded; false (and the
 // errors printed) when it cannot be created.

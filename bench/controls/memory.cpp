@@ -94,7 +94,7 @@ int formChild(const Style &style)
     QQuickWindow window;
     window.resize(1000, 800);
     window.show();
-    std::unique_ptr<QQmlEngine> engine(newEngine(nullptr));
+    std::unique_ptr<QQmlEngine> engine(newEngine(&window));
     QByteArray form = "import QtQuick\nimport " + style.module.toUtf8() + "\nColumn {\n";
     for (const QString &type : formTypes)
         form += "    " + QStringLiteral("%1 { }").arg(type).toUtf8() + "\n";
@@ -146,7 +146,7 @@ int main(int argc, char **argv)
     QHash<QString, std::optional<Counts>> counts[2];
     const Style *styles[2] = {&ours(), &fusion()};
     for (int s = 0; s < 2; ++s) {
-        std::unique_ptr<QQmlEngine> engine(newEngine(nullptr));
+        std::unique_ptr<QQmlEngine> engine(newEngine(&window));
         for (const QString &type : types)
             counts[s][type] = count(*engine, window, *styles[s], type);
     }

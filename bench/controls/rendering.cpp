@@ -33,7 +33,7 @@ int child(const Style &style)
     selectStyle(style);
     QQuickWindow window;
     window.resize(1200, 900);
-    QQmlEngine *engine = newEngine(&window);
+    QQmlEngine *engine = newEngine(&window, &window);
     const QByteArray doc = "import QtQuick\nimport " + style.module.toUtf8() + "\n"
         "Flow {\n"
         "    anchors.fill: parent\n"

@@ -27,7 +27,7 @@ int child(const Style &style)
     selectStyle(style);
     QQuickWindow window;
     window.resize(1200, 900);
-    QQmlEngine *engine = newEngine(&window);
+    QQmlEngine *engine = newEngine(&window, &window);
     QQmlComponent component(engine);
     if (!load(component, allControlsDocument(style, moduleTypes()), QUrl(QStringLiteral("bench:/startup.qml"))))
         return 1;
