@@ -1250,11 +1250,6 @@ bool StyleElement::animates(const StyleContext &) const
     return false;
 }
 
-QByteArray StyleElement::imageKey(const StyleContext &, const QSize &) const
-{
-    return {};
-}
-
 void StyleElement::initOption(QStyleOption &o, const StyleContext &c, const QRect &r)
 {
     o.rect = r;

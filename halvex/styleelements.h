@@ -59,9 +59,6 @@ public:
     virtual bool usesMnemonic() const { return false; }
     // Whether the element animates by itself (the busy progress bar).
     virtual bool animates(const StyleContext &c) const;
-    // Whether the painting depends on the state inputs (hover, focus...)
-    // at all; elements that ignore them are not repainted for them.
-    virtual QByteArray imageKey(const StyleContext &c, const QSize &size) const;
 
     static const StyleElement *forType(const QString &type);
 

@@ -7,7 +7,6 @@
 
 #include <QtCore/qcache.h>
 #include <QtCore/qcoreapplication.h>
-#include <QtCore/qloggingcategory.h>
 #include <QtGui/qfontmetrics.h>
 #include <QtGui/qguiapplication.h>
 #include <QtGui/qpainter.h>

@@ -1285,6 +1285,12 @@ void tst_StyleItem::repaintsOnlyWhenChanged()
         [item] { item->setFlat(true); }, [item] { item->setEnabled(false); }, [item] { item->setWidth(120); },
         [item] { item->setActiveControl(QStringLiteral("default")); },
         [item] { item->setProperties({{QStringLiteral("menu"), true}}); },
+        [item] { item->setSelected(true); }, [item] { item->setRaised(true); }, [item] { item->setHorizontal(false); },
+        [item] { item->setMinimum(5); }, [item] { item->setMaximum(50); }, [item] { item->setValue(7); },
+        [item] { item->setStep(2); }, [item] { item->setContentWidth(90); }, [item] { item->setContentHeight(20); },
+        [item] { item->setPaintMargins(1); }, [item] { QFont f = item->font(); f.setBold(true); item->setFont(f); },
+        [item] { item->setControl(item->parentItem()); }, [item] { item->setElementType(QStringLiteral("toolbutton")); },
+        [item] { item->updateItem(); },
     };
     int expected = paints;
     for (const auto &change : changes) {
