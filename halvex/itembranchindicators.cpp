@@ -1,6 +1,7 @@
 #include "itembranchindicators.h"
 
 #include "styleitem.h"
+#include "stylewatcher.h"
 
 #include <QtGui/qguiapplication.h>
 #include <QtGui/qpainter.h>
@@ -17,6 +18,14 @@ ItemBranchIndicators::ItemBranchIndicators(QQuickItem *parent)
     setFlag(ItemHasContents, true);
     connect(this, &QQuickItem::enabledChanged, this, &ItemBranchIndicators::markDirty);
     connect(this, &QQuickItem::paletteChanged, this, &ItemBranchIndicators::markDirty);
+    if (StyleWatcher *w = StyleWatcher::instance()) {
+        // Another style has another indentation and other lines.
+        connect(w, &StyleWatcher::styleChanged, this, [this] {
+            modelChanged();
+            markDirty();
+        });
+        connect(w, &StyleWatcher::paletteChanged, this, &ItemBranchIndicators::markDirty);
+    }
 }
 
 void ItemBranchIndicators::setModelIndex(const QModelIndex &index)

@@ -1436,6 +1436,12 @@ void tst_StyleItem::branchIndicators()
         QCOMPARE(lines->levels(), (QList<bool>{true, false}));
         lines->setModelIndex(model.index(0, 0));
         QCOMPARE(lines->implicitWidth(), 0.0);
+        // The indentation follows the application's style.
+        lines->setModelIndex(a2x->index());
+        const QString other = styleName == QLatin1String("Fusion") ? QStringLiteral("Windows") : QStringLiteral("Fusion");
+        setStyle(other);
+        QCOMPARE(lines->implicitWidth(), qreal(2 * QApplication::style()->pixelMetric(QStyle::PM_TreeViewIndentation)));
+        setStyle(styleName);
 
         // What it paints is the style's branch line in each ancestor column.
         lines->setModelIndex(a2x->index());
