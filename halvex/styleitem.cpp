@@ -565,13 +565,15 @@ void StyleItem::updateAnimation()
 {
     bool wanted = false;
     // Any visible progress bar: the style may animate it and needs a live target.
-    if (m_element && isVisible() && window() && m_elementType == QLatin1String("progressbar"))
+    if (m_element && isVisible() && window() && window()->isVisible() && m_elementType == QLatin1String("progressbar"))
         wanted = true;
     if (wanted && !m_animationTarget) {
         m_animationTarget = new AnimationTarget([this] {
             if (isVisible())
                 markImageDirty();
         });
+        // The style starts its animation on the next paint with the new target.
+        markImageDirty();
     } else if (!wanted && m_animationTarget) {
         delete m_animationTarget;
         m_animationTarget = nullptr;
@@ -750,6 +752,7 @@ void StyleItem::itemChange(ItemChange change, const ItemChangeData &data)
     case ItemSceneChange:
         if (data.window) {
             connect(data.window, &QQuickWindow::activeChanged, this, &StyleItem::markImageDirty, Qt::UniqueConnection);
+            connect(data.window, &QWindow::visibleChanged, this, &StyleItem::updateAnimation, Qt::UniqueConnection);
         }
         m_imageDirty = true;
         updateAnimation();

@@ -261,14 +261,25 @@ void MnemonicAttached::setEnabled(bool enabled)
 {
     if (enabled == m_enabled)
         return;
+    // The outputs depend on m_enabled: take them before it changes, so that
+    // emptying them on disabling is notified.
+    const QString oldSequence = sequence();
+    const QString oldMnemonic = mnemonicLabel();
+    const QString oldRich = richTextLabel();
     m_enabled = enabled;
-    emit enabledChanged();
-    if (m_manager)
-        m_manager->schedule();
     // A disabled control never keeps a live shortcut, not even until the
     // window reassigns its letters.
     if (!enabled)
-        setOutputs(-1, m_active);
+        m_pos = -1;
+    emit enabledChanged();
+    if (sequence() != oldSequence)
+        emit sequenceChanged();
+    if (mnemonicLabel() != oldMnemonic)
+        emit mnemonicLabelChanged();
+    if (richTextLabel() != oldRich)
+        emit richTextLabelChanged();
+    if (m_manager)
+        m_manager->schedule();
 }
 
 void MnemonicAttached::setControlType(ControlType type)

@@ -146,11 +146,6 @@ Item {
             tryVerify(() => String(control.Tessaro.MnemonicData.sequence).length === 0, 2000)
             keySequence(sequence)
             wait(300)
-            // The framework empties the sequence without notifying it, so the
-            // Shortcut keeps the old one and a hidden (still enabled) control
-            // answers it.
-            if (data.property === "visible")
-                expectFail("", "the mnemonic data does not notify its emptied sequence")
             compare(effects(), 0)
             compare(control.checked, false)
         }

@@ -1320,8 +1320,17 @@ void tst_StyleItem::busyProgressAnimatesOnlyWhileVisible()
     paints = item->paintCount();
     QTest::qWait(200);
     QCOMPARE(item->paintCount(), paints);
-    // A determinate bar stands still.
+    // Nor in a hidden window.
     item->setVisible(true);
+    m_window->hide();
+    QCoreApplication::processEvents();
+    paints = item->paintCount();
+    QTest::qWait(200);
+    QCOMPARE(item->paintCount(), paints);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QTRY_VERIFY(item->paintCount() > paints + 2);
+    // A determinate bar stands still.
     item->setMaximum(100);
     item->setValue(50);
     QVERIFY(!grab(item).isNull());

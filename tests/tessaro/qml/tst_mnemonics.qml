@@ -97,9 +97,13 @@ TestCase {
         const p = makePair("Open", "Other")
         tryCompare(p.first.Tessaro.MnemonicData, "sequence", "Alt+O")
         tryCompare(p.second.Tessaro.MnemonicData, "sequence", "Alt+T")
+        const emptied = createTemporaryObject(spyComponent, testCase,
+                                              { target: p.first.Tessaro.MnemonicData, signalName: "sequenceChanged" })
         p.first.enabled = false
-        // At once, not only after the window reassigns.
+        // At once, not only after the window reassigns, and notified, so
+        // that a Shortcut bound to it lets go of the old key.
         compare(p.first.Tessaro.MnemonicData.sequence, "")
+        compare(emptied.count, 1)
         compare(p.first.Tessaro.MnemonicData.mnemonicLabel, "Open")
         // The freed letter goes to the other control.
         tryCompare(p.second.Tessaro.MnemonicData, "sequence", "Alt+O")
