@@ -548,6 +548,7 @@ void tst_Sweep::sweep()
         if (applies(k))
             unexpected.removeIf([&](const QString &m) { return m.contains(QLatin1String(k.message)); });
     }
+    unexpected.removeDuplicates();
     QVERIFY2(unexpected.isEmpty(), qPrintable(QStringLiteral("the engine printed:\n") + unexpected.join(QLatin1Char('\n'))));
     for (const Known &k : known) {
         if (!applies(k))
