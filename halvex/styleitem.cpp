@@ -172,6 +172,14 @@ StyleItem::StyleItem(QQuickItem *parent)
         connect(w, &StyleWatcher::paletteChanged, this, &StyleItem::onPaletteChanged);
         connect(w, &StyleWatcher::fontChanged, this, &StyleItem::onAppFontChanged);
     }
+    connect(this, &QQuickItem::implicitWidthChanged, this, [this] {
+        if (!m_settingImplicitSize)
+            m_implicitWidthGiven = true;
+    });
+    connect(this, &QQuickItem::implicitHeightChanged, this, [this] {
+        if (!m_settingImplicitSize)
+            m_implicitHeightGiven = true;
+    });
     connect(this, &QQuickItem::enabledChanged, this, &StyleItem::markImageDirty);
     connect(this, &QQuickItem::paletteChanged, this, [this] {
         if (!m_control)
@@ -549,7 +557,10 @@ void StyleItem::updateGeometry()
     }
     const bool paddingChange = g.padding != m_padding;
     m_padding = g.padding;
-    setImplicitSize(g.implicitSize.width(), g.implicitSize.height());
+    m_settingImplicitSize = true;
+    setImplicitSize(m_implicitWidthGiven ? implicitWidth() : g.implicitSize.width(),
+                    m_implicitHeightGiven ? implicitHeight() : g.implicitSize.height());
+    m_settingImplicitSize = false;
     if (m_element && c.style) {
         const QRect r = paintRect();
         setBaselineOffset(r.isEmpty() ? 0 : m_element->baselineOffset(c, r));

@@ -203,6 +203,11 @@ private:
     QMargins m_padding;
     QString m_styleName;
     bool m_geometryDirty = true;
+    // An implicit size given from outside (a document's binding) stays; the
+    // element's own size fills only the directions not given.
+    bool m_settingImplicitSize = false;
+    bool m_implicitWidthGiven = false;
+    bool m_implicitHeightGiven = false;
     bool m_imageDirty = true;
     bool m_textureDirty = false;
     bool m_ninePatch = false;

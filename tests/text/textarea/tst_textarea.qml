@@ -73,13 +73,10 @@ TestCase {
         compare(area.background.elementType, "edit");
         verify(area.background.sunken);
         // The frame's implicit size is the document's 200 by 22, so an empty
-        // text area is at least that large. The native-style item replaces
-        // an implicit size set on it with its own for now.
+        // text area is at least that large.
         const frame = area.background;
-        expectFailContinue("", "StyleItem overrides the implicit size the document sets");
         verify(frame.implicitWidth === 200 && frame.implicitHeight === 22,
                "frame " + frame.implicitWidth + " by " + frame.implicitHeight);
-        expectFailContinue("", "StyleItem overrides the implicit size the document sets");
         verify(area.implicitWidth >= 200);
     }
 
