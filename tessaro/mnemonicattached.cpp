@@ -263,21 +263,14 @@ void MnemonicAttached::setEnabled(bool enabled)
         return;
     // The outputs depend on m_enabled: take them before it changes, so that
     // emptying them on disabling is notified.
-    const QString oldSequence = sequence();
-    const QString oldMnemonic = mnemonicLabel();
-    const QString oldRich = richTextLabel();
+    const Outputs before = outputs();
     m_enabled = enabled;
     // A disabled control never keeps a live shortcut, not even until the
     // window reassigns its letters.
     if (!enabled)
         m_pos = -1;
     emit enabledChanged();
-    if (sequence() != oldSequence)
-        emit sequenceChanged();
-    if (mnemonicLabel() != oldMnemonic)
-        emit mnemonicLabelChanged();
-    if (richTextLabel() != oldRich)
-        emit richTextLabelChanged();
+    notifyOutputs(before);
     if (m_manager)
         m_manager->schedule();
 }
@@ -296,20 +289,13 @@ void MnemonicAttached::setLabel(const QString &label)
 {
     if (label == m_label)
         return;
-    const QString oldSequence = sequence();
-    const QString oldMnemonic = mnemonicLabel();
-    const QString oldRich = richTextLabel();
+    const Outputs before = outputs();
     m_label = label;
     m_parsed = parse(label);
     // Until the window reassigns, only an explicit mnemonic stands.
     m_pos = (m_enabled && m_manager) ? m_parsed.explicitPos : -1;
     emit labelChanged();
-    if (sequence() != oldSequence)
-        emit sequenceChanged();
-    if (mnemonicLabel() != oldMnemonic)
-        emit mnemonicLabelChanged();
-    if (richTextLabel() != oldRich)
-        emit richTextLabelChanged();
+    notifyOutputs(before);
     if (m_manager)
         m_manager->schedule();
 }
@@ -321,19 +307,22 @@ void MnemonicAttached::setOutputs(qsizetype pos, bool active)
     const bool activeChange = active != m_active;
     if (pos == m_pos && !activeChange)
         return;
-    const QString oldSequence = sequence();
-    const QString oldMnemonic = mnemonicLabel();
-    const QString oldRich = richTextLabel();
+    const Outputs before = outputs();
     m_pos = pos;
     m_active = active;
-    if (sequence() != oldSequence)
-        emit sequenceChanged();
-    if (mnemonicLabel() != oldMnemonic)
-        emit mnemonicLabelChanged();
-    if (richTextLabel() != oldRich)
-        emit richTextLabelChanged();
+    notifyOutputs(before);
     if (activeChange)
         emit activeChanged();
+}
+
+void MnemonicAttached::notifyOutputs(const Outputs &before)
+{
+    if (sequence() != before.sequence)
+        emit sequenceChanged();
+    if (mnemonicLabel() != before.mnemonicLabel)
+        emit mnemonicLabelChanged();
+    if (richTextLabel() != before.richTextLabel)
+        emit richTextLabelChanged();
 }
 
 MnemonicAttached::Parsed MnemonicAttached::parse(const QString &label)

@@ -68,6 +68,15 @@ private:
     friend class MnemonicManager;
     qsizetype markedPos() const { return m_pos >= 0 ? m_pos : (m_parsed.explicitPos); }
     void setOutputs(qsizetype pos, bool active);
+    struct Outputs
+    {
+        QString sequence;
+        QString mnemonicLabel;
+        QString richTextLabel;
+    };
+    Outputs outputs() const { return {sequence(), mnemonicLabel(), richTextLabel()}; }
+    // Emits the change signal of each output that differs from before.
+    void notifyOutputs(const Outputs &before);
     void windowChanged(QQuickWindow *window);
 
     QPointer<MnemonicManager> m_manager;
