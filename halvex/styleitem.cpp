@@ -594,7 +594,9 @@ void StyleItem::updatePolish()
 {
     if (m_geometryDirty)
         updateGeometry();
-    if (!m_imageDirty || !isVisible() || !window())
+    // Nothing is painted while it is fully transparent (one of two items a
+    // document cross-fades): the first change of opacity paints it.
+    if (!m_imageDirty || !isVisible() || !window() || opacity() <= 0)
         return;
     m_imageDirty = false;
     const QSizeF itemSize = size();
@@ -771,6 +773,10 @@ void StyleItem::itemChange(ItemChange change, const ItemChangeData &data)
         break;
     case ItemDevicePixelRatioHasChanged:
         markImageDirty();
+        break;
+    case ItemOpacityHasChanged:
+        if (m_imageDirty && opacity() > 0 && isComponentComplete())
+            polish();
         break;
     default:
         break;

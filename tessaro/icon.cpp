@@ -2,12 +2,14 @@
 
 #include <platformtheme.h>
 
+#include <QtCore/qcache.h>
 #include <QtCore/qfileinfo.h>
 #include <QtCore/qhash.h>
 #include <QtCore/qstandardpaths.h>
 #include <QtCore/qurl.h>
 #include <QtGui/qguiapplication.h>
 #include <QtGui/qicon.h>
+#include <QtGui/qpalette.h>
 #include <QtGui/qpainter.h>
 #include <QtGui/qpixmap.h>
 #include <QtQml/qqmlcontext.h>
@@ -73,9 +75,8 @@ const QHash<QString, QStringList> &alternatives()
     return table;
 }
 
-QIcon themeIcon(const QString &name, bool *symbolic)
+QIcon findThemeIcon(const QString &name, bool *symbolic)
 {
-    ensureIconTheme();
     QIcon icon = lookUp(name, symbolic);
     if (!icon.isNull())
         return icon;
@@ -93,6 +94,77 @@ QIcon themeIcon(const QString &name, bool *symbolic)
     return QIcon();
 }
 
+struct ThemeLookup
+{
+    QIcon icon;
+    bool symbolic = false;
+};
+
+// A theme lookup walks the theme's folders on disk, and a picture is drawn
+// from its file: both are shared by every icon of the same name, theme and
+// palette (symbolic pictures take the palette's colours) and size.
+QHash<QString, ThemeLookup> &lookupCache()
+{
+    static QHash<QString, ThemeLookup> cache;
+    return cache;
+}
+
+QCache<QString, QImage> &pictureCache()
+{
+    static QCache<QString, QImage> cache(256);
+    return cache;
+}
+
+// The theme and palette the caches were filled under; either changing
+// empties them.
+bool cachesCurrent()
+{
+    static QString theme;
+    static qint64 paletteKey = -1;
+    const QString name = QIcon::themeName();
+    const qint64 key = QGuiApplication::palette().cacheKey();
+    if (name == theme && key == paletteKey)
+        return true;
+    lookupCache().clear();
+    pictureCache().clear();
+    theme = name;
+    paletteKey = key;
+    return false;
+}
+
+QIcon themeIcon(const QString &name, bool *symbolic)
+{
+    ensureIconTheme();
+    cachesCurrent();
+    auto &cache = lookupCache();
+    auto it = cache.constFind(name);
+    if (it == cache.constEnd()) {
+        ThemeLookup found;
+        found.icon = findThemeIcon(name, &found.symbolic);
+        if (cache.size() > 1024)
+            cache.clear();
+        it = cache.insert(name, found);
+    }
+    *symbolic = it->symbolic;
+    return it->icon;
+}
+
+// The picture of a theme icon at a size and mode, drawn once.
+QImage themePicture(const QString &name, const QIcon &icon, const QSize &pixelSize, QIcon::Mode mode)
+{
+    if (icon.isNull())
+        return QImage();
+    const QString key = name + u'|' + QString::number(pixelSize.width()) + u'x' + QString::number(pixelSize.height())
+            + u'|' + QString::number(int(mode));
+    if (const QImage *cached = pictureCache().object(key))
+        return *cached;
+    QImage image = icon.pixmap(pixelSize, 1.0, mode).toImage();
+    if (!image.isNull())
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    pictureCache().insert(key, new QImage(image));
+    return image;
+}
+
 QString localPath(const QUrl &url)
 {
     if (url.scheme() == QLatin1String("qrc"))
@@ -108,10 +180,17 @@ QString localPath(const QUrl &url)
 
 Icon::Icon(QQuickItem *parent)
     : QQuickItem(parent)
-    , m_theme(Tessaro::Platform::PlatformTheme::get(this))
 {
     setFlag(ItemHasContents, true);
     setImplicitSize(16, 16);
+}
+
+void Icon::ensureTheme()
+{
+    // Only a selected icon reads its theme: made the first time it is selected.
+    if (m_theme)
+        return;
+    m_theme = Tessaro::Platform::PlatformTheme::get(this);
     connect(m_theme, &Tessaro::Platform::PlatformTheme::colorsChanged, this, [this] {
         if (m_selected)
             markDirty();
@@ -141,6 +220,8 @@ void Icon::setSelected(bool selected)
     if (selected == m_selected)
         return;
     m_selected = selected;
+    if (selected)
+        ensureTheme();
     markDirty();
     emit selectedChanged();
 }
@@ -256,7 +337,7 @@ QImage Icon::render(const QSize &pixelSize) const
                     tint = m_theme->highlightedTextColor();
                 mode = QIcon::Normal;
             }
-            fromIcon(icon);
+            image = themePicture(name, icon, pixelSize, mode);
         }
     }
     if (image.isNull())

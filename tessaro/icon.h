@@ -54,6 +54,7 @@ protected:
 
 private:
     void sourceUpdated();
+    void ensureTheme();
     void markDirty();
 
     QPointer<Tessaro::Platform::PlatformTheme> m_theme;
