@@ -84,36 +84,42 @@ Item {
         width: plainMark.implicitWidth
         height: plainMark.implicitHeight
 
-        Shape {
+        // Made only while a plain mark shows: native marks never need it.
+        Loader {
             anchors.fill: parent
-            visible: root.on
-            opacity: (root.control?.enabled ?? true) ? 1 : 0.6
-            preferredRendererType: Shape.CurveRenderer
-            ShapePath {
-                strokeWidth: Math.max(1.5, plainMark.width / 8)
-                strokeColor: (root.__button?.pressed ?? false) ? root.Tessaro.Theme.highlightedTextColor
-                                                               : root.Tessaro.Theme.textColor
-                fillColor: "transparent"
-                capStyle: ShapePath.RoundCap
-                joinStyle: ShapePath.RoundJoin
-                startX: plainMark.width * 0.2
-                startY: plainMark.height * 0.52
-                PathLine { x: plainMark.width * 0.42; y: plainMark.height * 0.74 }
-                PathLine { x: plainMark.width * 0.8; y: plainMark.height * 0.28 }
+            active: !root.__native && root.on
+            sourceComponent: Shape {
+                opacity: (root.control?.enabled ?? true) ? 1 : 0.6
+                preferredRendererType: Shape.CurveRenderer
+                ShapePath {
+                    strokeWidth: Math.max(1.5, plainMark.width / 8)
+                    strokeColor: (root.__button?.pressed ?? false) ? root.Tessaro.Theme.highlightedTextColor
+                                                                   : root.Tessaro.Theme.textColor
+                    fillColor: "transparent"
+                    capStyle: ShapePath.RoundCap
+                    joinStyle: ShapePath.RoundJoin
+                    startX: plainMark.width * 0.2
+                    startY: plainMark.height * 0.52
+                    PathLine { x: plainMark.width * 0.42; y: plainMark.height * 0.74 }
+                    PathLine { x: plainMark.width * 0.8; y: plainMark.height * 0.28 }
+                }
             }
         }
+
     }
 
-    Tessaro.Icon {
-        id: icon
-        visible: root.__hasIcon
-        width: root.__iconSize
-        height: root.__iconSize
-        x: root.__button?.mirrored ? 0 : root.width - icon.width
-        y: (root.height - icon.height) / 2
-        source: root.__button === null ? ""
-              : root.__button.icon.name.length > 0 ? root.__button.icon.name : root.__button.icon.source
-        color: root.__button?.icon.color ?? "transparent"
-        opacity: (root.control?.enabled ?? true) ? 1 : 0.6
+    // The control's icon, made only while it has one.
+    Loader {
+        active: root.__hasIcon
+        x: root.__button?.mirrored ? 0 : root.width - root.__iconSize
+        y: (root.height - root.__iconSize) / 2
+        sourceComponent: Tessaro.Icon {
+            width: root.__iconSize
+            height: root.__iconSize
+            source: root.__button === null ? ""
+                  : root.__button.icon.name.length > 0 ? root.__button.icon.name : root.__button.icon.source
+            color: root.__button?.icon.color ?? "transparent"
+            opacity: (root.control?.enabled ?? true) ? 1 : 0.6
+        }
     }
 }

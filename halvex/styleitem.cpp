@@ -165,6 +165,7 @@ StyleItem::StyleItem(QQuickItem *parent)
 {
     setFlag(ItemHasContents, true);
     m_font = QGuiApplication::font();
+    m_fontKey.clear();
     if (QStyle *s = widgetStyle())
         m_styleName = s->name();
     if (StyleWatcher *w = StyleWatcher::instance()) {
@@ -336,6 +337,7 @@ void StyleItem::setFont(const QFont &font)
     if (m_font == font && m_font.resolveMask() == font.resolveMask())
         return;
     m_font = font;
+    m_fontKey.clear();
     markGeometryDirty();
     markImageDirty();
     Q_EMIT fontChanged();
@@ -348,6 +350,7 @@ void StyleItem::resetFont()
     if (m_font == f)
         return;
     m_font = f;
+    m_fontKey.clear();
     markGeometryDirty();
     markImageDirty();
     Q_EMIT fontChanged();
@@ -527,7 +530,17 @@ void StyleItem::updateGeometry()
             key += '\x1e';
             key += c.text.toUtf8();
             key += '\x1e';
-            key += c.font.key().toUtf8();
+            if (m_fontKey.isEmpty()) {
+                // Most items use one font: its key is made once.
+                static QFont lastFont;
+                static QByteArray lastKey;
+                if (lastKey.isEmpty() || m_font != lastFont || m_font.resolveMask() != lastFont.resolveMask()) {
+                    lastFont = m_font;
+                    lastKey = m_font.key().toUtf8();
+                }
+                m_fontKey = lastKey;
+            }
+            key += m_fontKey;
             key += '\x1e';
             key += QByteArray::number(styleGeneration());
             key += m_flat ? 'f' : '-';
@@ -821,6 +834,7 @@ void StyleItem::onAppFontChanged()
         const QFont f = QGuiApplication::font();
         if (f != m_font) {
             m_font = f;
+            m_fontKey.clear();
             Q_EMIT fontChanged();
         }
     }

@@ -179,6 +179,8 @@ private:
     QMetaObject::Connection m_controlPalette;
     QMetaObject::Connection m_controlMirror;
     QFont m_font;
+    // m_font.key(), made when the geometry is first wanted after a change.
+    mutable QByteArray m_fontKey;
     bool m_fontSet = false;
     QString m_elementType;
     QString m_text;
