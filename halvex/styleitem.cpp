@@ -775,9 +775,14 @@ void StyleItem::itemChange(ItemChange change, const ItemChangeData &data)
             polish();
         break;
     case ItemSceneChange:
-        if (data.window) {
-            connect(data.window, &QQuickWindow::activeChanged, this, &StyleItem::markImageDirty, Qt::UniqueConnection);
-            connect(data.window, &QWindow::visibleChanged, this, &StyleItem::updateAnimation, Qt::UniqueConnection);
+        // Connected once per window: a unique connection would search every
+        // other item's connection to the same window.
+        if (data.window && data.window != m_watchedWindow) {
+            disconnect(m_windowActive);
+            disconnect(m_windowVisible);
+            m_watchedWindow = data.window;
+            m_windowActive = connect(data.window, &QQuickWindow::activeChanged, this, &StyleItem::markImageDirty);
+            m_windowVisible = connect(data.window, &QWindow::visibleChanged, this, &StyleItem::updateAnimation);
         }
         m_imageDirty = true;
         updateAnimation();

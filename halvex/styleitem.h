@@ -178,6 +178,10 @@ private:
     QMetaObject::Connection m_controlDestroyed;
     QMetaObject::Connection m_controlPalette;
     QMetaObject::Connection m_controlMirror;
+    // The window whose activity and visibility this item follows.
+    QPointer<QQuickWindow> m_watchedWindow;
+    QMetaObject::Connection m_windowActive;
+    QMetaObject::Connection m_windowVisible;
     QFont m_font;
     // m_font.key(), made when the geometry is first wanted after a change.
     mutable QByteArray m_fontKey;
