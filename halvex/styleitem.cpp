@@ -156,6 +156,17 @@ void appendVariant(QByteArray &key, const QVariant &v)
     key += '\x1f';
 }
 
+void appendPaletteColours(QByteArray &key, const QPalette &palette)
+{
+    for (int g = 0; g < int(QPalette::NColorGroups); ++g) {
+        for (int r = 0; r < int(QPalette::NColorRoles); ++r) {
+            const QRgba64 rgba = palette.color(QPalette::ColorGroup(g), QPalette::ColorRole(r)).rgba64();
+            key.append(reinterpret_cast<const char *>(&rgba), sizeof rgba);
+        }
+    }
+    key += '|';
+}
+
 } // namespace
 
 // --- StyleItem ----------------------------------------------------------------------
@@ -652,7 +663,10 @@ void StyleItem::updatePolish()
         QByteArray key = m_elementType.toUtf8();
         key += '|';
         key += QByteArray::number(styleGeneration()) + '|' + QByteArray::number(dpr) + '|';
-        key += QByteArray::number(c.palette.cacheKey()) + '|' + QByteArray::number(int(c.palette.currentColorGroup())) + '|';
+        // By the colours: every control's palette is a new QPalette with a
+        // cache key of its own, though most hold the same colours.
+        appendPaletteColours(key, c.palette);
+        key += QByteArray::number(int(c.palette.currentColorGroup())) + '|';
         key += QByteArray::number(int(c.direction)) + (c.enabled ? 'e' : '-') + (c.windowActive ? 'a' : '-');
         key += m_hover ? 'h' : '-';
         key += m_hasFocus ? 'f' : '-';
