@@ -124,11 +124,29 @@ quint64 &styleGeneration()
     return generation;
 }
 
+// Whole pictures of elements that do not stretch, by their inputs and
+// size; the cost is in kilobytes.
+QCache<QByteArray, QImage> &fullImageCache()
+{
+    static QCache<QByteArray, QImage> cache(8 * 1024);
+    return cache;
+}
+
+bool hasIconProperty(const QVariantMap &properties)
+{
+    for (auto it = properties.cbegin(); it != properties.cend(); ++it) {
+        if (it.key().startsWith(QLatin1String("icon"), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
 void clearCaches()
 {
     ++styleGeneration();
     geometryCache().clear();
     ninePatchCache().clear();
+    fullImageCache().clear();
 }
 
 // The style in use; a change of the application's style object that no
@@ -329,6 +347,10 @@ void StyleItem::setControl(QQuickItem *control)
                                       metaObject()->method(metaObject()->indexOfMethod("updateItem()")));
         }
     }
+    // A later change of control paints afresh (the palette it brings may
+    // differ in what the shared pictures' keys do not hold).
+    if (isComponentComplete())
+        m_repaintWanted = true;
     markImageDirty();
     Q_EMIT controlChanged();
 }
@@ -488,6 +510,9 @@ QString StyleItem::hitTest(double x, double y) const
 
 void StyleItem::updateItem()
 {
+    // Asked for by name: something the inputs do not show has changed, so
+    // no shared picture stands in for a new one.
+    m_repaintWanted = true;
     markImageDirty();
     if (isComponentComplete() && window() && isVisible())
         updatePolish();
@@ -614,6 +639,33 @@ void StyleItem::updateAnimation()
     }
 }
 
+QByteArray StyleItem::stateKey(const StyleContext &c, qreal dpr) const
+{
+    QByteArray key = m_elementType.toUtf8();
+    key += '|';
+    key += QByteArray::number(styleGeneration()) + '|' + QByteArray::number(dpr) + '|';
+    // By the colours: every control's palette is a new QPalette with a
+    // cache key of its own, though most hold the same colours.
+    appendPaletteColours(key, c.palette);
+    key += QByteArray::number(int(c.palette.currentColorGroup())) + '|';
+    key += QByteArray::number(int(c.direction)) + (c.enabled ? 'e' : '-') + (c.windowActive ? 'a' : '-');
+    key += m_hover ? 'h' : '-';
+    key += m_hasFocus ? 'f' : '-';
+    key += m_sunken ? 's' : '-';
+    key += m_raised ? 'r' : '-';
+    key += m_on ? 'o' : '-';
+    key += m_selected ? 'x' : '-';
+    key += m_horizontal ? 'z' : '-';
+    key += m_flat ? 'l' : '-';
+    key += '|';
+    for (auto it = m_properties.cbegin(); it != m_properties.cend(); ++it) {
+        key += it.key().toUtf8();
+        key += '=';
+        appendVariant(key, it.value());
+    }
+    return key;
+}
+
 void StyleItem::updatePolish()
 {
     if (m_geometryDirty)
@@ -660,28 +712,7 @@ void StyleItem::updatePolish()
     if (!np.isNull() && r.width() >= smallSize.width() && r.height() >= smallSize.height()) {
         // Painted once at a small size and stretched: resizing repaints nothing,
         // and items in the same state share the image.
-        QByteArray key = m_elementType.toUtf8();
-        key += '|';
-        key += QByteArray::number(styleGeneration()) + '|' + QByteArray::number(dpr) + '|';
-        // By the colours: every control's palette is a new QPalette with a
-        // cache key of its own, though most hold the same colours.
-        appendPaletteColours(key, c.palette);
-        key += QByteArray::number(int(c.palette.currentColorGroup())) + '|';
-        key += QByteArray::number(int(c.direction)) + (c.enabled ? 'e' : '-') + (c.windowActive ? 'a' : '-');
-        key += m_hover ? 'h' : '-';
-        key += m_hasFocus ? 'f' : '-';
-        key += m_sunken ? 's' : '-';
-        key += m_raised ? 'r' : '-';
-        key += m_on ? 'o' : '-';
-        key += m_selected ? 'x' : '-';
-        key += m_horizontal ? 'z' : '-';
-        key += m_flat ? 'l' : '-';
-        key += '|';
-        for (auto it = m_properties.cbegin(); it != m_properties.cend(); ++it) {
-            key += it.key().toUtf8();
-            key += '=';
-            appendVariant(key, it.value());
-        }
+        const QByteArray key = stateKey(c, dpr);
         if (QImage *cached = ninePatchCache().object(key)) {
             m_image = *cached;
         } else {
@@ -700,18 +731,46 @@ void StyleItem::updatePolish()
         m_ninePatch = true;
         m_ninePatchMargins = np;
     } else {
-        QImage img(full.size() * dpr, QImage::Format_ARGB32_Premultiplied);
-        img.setDevicePixelRatio(dpr);
-        img.fill(Qt::transparent);
-        {
-            QPainter p(&img);
-            m_element->initPainter(&p, c);
-            m_element->paint(&p, c, r);
+        // Items of the same size and inputs (a column of fields) share the
+        // picture, unless the style animates it or it shows an icon, which
+        // the key does not describe.
+        QByteArray key;
+        if (!m_animationTarget && !hasIconProperty(m_properties)) {
+            key = stateKey(c, dpr);
+            key += c.text.toUtf8();
+            key += '\x1e';
+            if (m_fontKey.isEmpty())
+                m_fontKey = m_font.key().toUtf8();
+            key += m_fontKey;
+            key += '\x1e';
+            for (int v : {m_minimum, m_maximum, m_value, m_step, m_contentWidth, m_contentHeight, margin,
+                          full.width(), full.height()}) {
+                key += QByteArray::number(v);
+                key += ',';
+            }
+            key += m_activeControl.toUtf8();
         }
-        ++m_paintCount;
-        m_image = img;
+        const QImage *cached = key.isEmpty() || m_repaintWanted ? nullptr : fullImageCache().object(key);
+        if (cached) {
+            m_image = *cached;
+        } else {
+            QImage img(full.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+            img.setDevicePixelRatio(dpr);
+            img.fill(Qt::transparent);
+            {
+                QPainter p(&img);
+                m_element->initPainter(&p, c);
+                m_element->paint(&p, c, r);
+            }
+            ++m_paintCount;
+            m_image = img;
+            const qsizetype kilobytes = img.sizeInBytes() / 1024 + 1;
+            if (!key.isEmpty() && kilobytes <= 512)
+                fullImageCache().insert(key, new QImage(img), kilobytes);
+        }
         m_ninePatch = false;
     }
+    m_repaintWanted = false;
     m_textureDirty = true;
     update();
 }

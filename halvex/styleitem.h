@@ -166,6 +166,8 @@ private:
     void markGeometryDirty();
     void markImageDirty();
     void updateGeometry();
+    // The inputs a picture depends on, shared by every kind of element.
+    QByteArray stateKey(const halvex::StyleContext &c, qreal dpr) const;
     void updateAnimation();
     void onStyleChanged();
     void onPaletteChanged();
@@ -180,6 +182,8 @@ private:
     QMetaObject::Connection m_controlMirror;
     // The window whose activity and visibility this item follows.
     QPointer<QQuickWindow> m_watchedWindow;
+    // The next whole picture is painted, not taken from the shared ones.
+    bool m_repaintWanted = false;
     QMetaObject::Connection m_windowActive;
     QMetaObject::Connection m_windowVisible;
     QFont m_font;
