@@ -135,6 +135,7 @@ private Q_SLOTS:
     void styleChangeUpdatesEverything();
     void fontChangeUpdatesSizes();
     void paletteChangeRepaints();
+    void sharedPicturesFollowInputs();
 
     void neverShownItemAnswers();
     void neutralAnswers();
@@ -1183,6 +1184,36 @@ void tst_StyleItem::paletteChangeRepaints()
     QGuiApplication::setPalette(old);
     QTRY_COMPARE(grab(button), buttonBefore);
     QTRY_COMPARE(grab(edit), editBefore);
+}
+
+void tst_StyleItem::sharedPicturesFollowInputs()
+{
+    // Two buttons of the same size and inputs share one painting; a new
+    // palette or a changed input paints afresh, without being asked to.
+    StyleItem *first = makeItem(QStringLiteral("button"), QSize(100, 30));
+    first->setText(QStringLiteral("Shared"));
+    StyleItem *second = makeItem(QStringLiteral("button"), QSize(100, 30));
+    second->setText(QStringLiteral("Shared"));
+    second->setPosition(QPointF(0, 40));
+    const auto paints = [&] { return first->paintCount() + second->paintCount(); };
+    QTRY_COMPARE(paints(), 1);
+    const QImage before = m_window->grabWindow();
+    QCOMPARE(before.pixel(50 * before.devicePixelRatio(), 15 * before.devicePixelRatio()),
+             before.pixel(50 * before.devicePixelRatio(), 55 * before.devicePixelRatio()));
+    const QPalette old = QGuiApplication::palette();
+    QPalette changed = old;
+    changed.setColor(QPalette::Button, QColor(Qt::darkGreen));
+    QGuiApplication::setPalette(changed);
+    QTRY_COMPARE(paints(), 2);
+    const QImage green = m_window->grabWindow();
+    const QPoint centre(5 * green.devicePixelRatio(), 15 * green.devicePixelRatio());
+    QVERIFY(green.pixel(centre) != before.pixel(centre));
+    QGuiApplication::setPalette(old);
+    QTRY_COMPARE(m_window->grabWindow().pixel(centre), before.pixel(centre));
+    // A changed text is not the shared picture.
+    const int painted = paints();
+    second->setText(QStringLiteral("Other"));
+    QTRY_COMPARE(paints(), painted + 1);
 }
 
 // --- bad input and lifecycle ------------------------------------------------------------
