@@ -7,22 +7,13 @@
 function(zorvan_layer_module target)
     cmake_parse_arguments(arg "" "URI" "SOURCES;QML_FILES;RESOURCES;LIBS;DEPENDENCIES;IMPORTS" ${ARGN})
     qt_add_library(${target} SHARED)
+    # Pass on only the keywords that were given values.
     set(extra)
-    if(arg_SOURCES)
-        list(APPEND extra SOURCES ${arg_SOURCES})
-    endif()
-    if(arg_QML_FILES)
-        list(APPEND extra QML_FILES ${arg_QML_FILES})
-    endif()
-    if(arg_RESOURCES)
-        list(APPEND extra RESOURCES ${arg_RESOURCES})
-    endif()
-    if(arg_DEPENDENCIES)
-        list(APPEND extra DEPENDENCIES ${arg_DEPENDENCIES})
-    endif()
-    if(arg_IMPORTS)
-        list(APPEND extra IMPORTS ${arg_IMPORTS})
-    endif()
+    foreach(keyword SOURCES QML_FILES RESOURCES DEPENDENCIES IMPORTS)
+        if(arg_${keyword})
+            list(APPEND extra ${keyword} ${arg_${keyword}})
+        endif()
+    endforeach()
     qt_add_qml_module(${target}
         URI ${arg_URI}
         VERSION 1.0

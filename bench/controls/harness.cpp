@@ -11,6 +11,7 @@
 #include <QtQml/qqmlengine.h>
 #include <QtQuick/qquickwindow.h>
 #include <QtQuickControls2/qquickstyle.h>
+#include <QtWidgets/qapplication.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -205,6 +206,16 @@ double median(QList<double> values)
 QString selfPath()
 {
     return QCoreApplication::applicationFilePath();
+}
+
+bool runAsChild(int argc, char **argv, int (*child)(const Style &), int *exitCode)
+{
+    if (argc != 3 || qstrcmp(argv[1], "--child") != 0)
+        return false;
+    QApplication app(argc, argv);
+    printMessagesOnce();
+    *exitCode = child(styleNamed(QString::fromLocal8Bit(argv[2])));
+    return true;
 }
 
 void printTable(const QList<QStringList> &rows)

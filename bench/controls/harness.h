@@ -64,6 +64,10 @@ double median(QList<double> values);
 // The command line of this program's own child runs: argv[0] with arguments.
 QString selfPath();
 
+// A child run is started as "--child STYLE". When this process is one, runs
+// child(STYLE) on a QApplication, stores its exit code and answers true.
+bool runAsChild(int argc, char **argv, int (*child)(const Style &), int *exitCode);
+
 // Prints an aligned table; the first row is the header.
 void printTable(const QList<QStringList> &rows);
 

@@ -101,11 +101,8 @@ QStringList childResult(const Style &style)
 
 int main(int argc, char **argv)
 {
-    if (argc == 3 && qstrcmp(argv[1], "--child") == 0) {
-        QApplication app(argc, argv);
-        printMessagesOnce();
-        return child(styleNamed(QString::fromLocal8Bit(argv[2])));
-    }
+    if (int code = 0; runAsChild(argc, argv, child, &code))
+        return code;
     QCoreApplication app(argc, argv);
     const QStringList o = childResult(ours());
     const QStringList f = childResult(fusion());

@@ -73,11 +73,8 @@ double startMilliseconds(const Style &style)
 
 int main(int argc, char **argv)
 {
-    if (argc == 3 && qstrcmp(argv[1], "--child") == 0) {
-        QApplication app(argc, argv);
-        printMessagesOnce();
-        return child(styleNamed(QString::fromLocal8Bit(argv[2])));
-    }
+    if (int code = 0; runAsChild(argc, argv, child, &code))
+        return code;
     QCoreApplication app(argc, argv);
     QList<double> oursMs, fusionMs;
     startMilliseconds(ours()); // the first run fills the file-system caches
