@@ -29,6 +29,7 @@
 #include <QtTest/qtest.h>
 
 #include <atomic>
+#include <memory>
 
 namespace {
 
@@ -223,7 +224,8 @@ private:
 
     QQmlEngine *engine = nullptr;
     QObject *settings = nullptr;
-    QPointingDevice *touchDevice = nullptr;
+    // Qt registers the device but leaves deleting it to the test.
+    std::unique_ptr<QPointingDevice> touchDevice;
     QStandardItemModel treeModel;
     QStandardItemModel tableModel;
     QStringList types;
@@ -280,7 +282,7 @@ void tst_Sweep::initTestCase()
     engine->addImportPath(QStringLiteral(ZORVAN_QML_IMPORT_PATH));
     engine->rootContext()->setContextProperty(QStringLiteral("treeModel"), &treeModel);
     engine->rootContext()->setContextProperty(QStringLiteral("tableModel"), &tableModel);
-    touchDevice = QTest::createTouchDevice();
+    touchDevice.reset(QTest::createTouchDevice());
 
     previousHandler = qInstallMessageHandler(recordMessage);
     settings = engine->singletonInstance<QObject *>("org.zorvan.tessaro", "Settings");
@@ -467,15 +469,15 @@ void tst_Sweep::sweep()
         QTest::mouseMove(&view, centre);
         frame(&view);
         if (touch) {
-            QTest::touchEvent(&view, touchDevice).press(0, centre, &view);
+            QTest::touchEvent(&view, touchDevice.get()).press(0, centre, &view);
             frame(&view);
-            QTest::touchEvent(&view, touchDevice).release(0, centre, &view);
+            QTest::touchEvent(&view, touchDevice.get()).release(0, centre, &view);
             // Press and hold: an editor selects the word under the finger.
             if (tablet && subject->property("selectByMouse").isValid()) {
-                QTest::touchEvent(&view, touchDevice).press(0, centre, &view);
+                QTest::touchEvent(&view, touchDevice.get()).press(0, centre, &view);
                 QTest::qWait(QGuiApplication::styleHints()->mousePressAndHoldInterval() + 50);
                 frame(&view);
-                QTest::touchEvent(&view, touchDevice).release(0, centre, &view);
+                QTest::touchEvent(&view, touchDevice.get()).release(0, centre, &view);
             }
         } else {
             QTest::mousePress(&view, Qt::LeftButton, {}, centre);
