@@ -22,6 +22,8 @@
 #include <QtWidgets/qstyleoption.h>
 #include <QtWidgets/qtabbar.h>
 
+#include <cmath>
+
 using namespace halvex;
 
 // --- the watcher --------------------------------------------------------------------
@@ -161,6 +163,40 @@ QStyle *currentStyle()
         last = s;
     }
     return s;
+}
+
+// One extent of a nine-patch's small picture: at least `least` pixels, and
+// such that the picture ends at the same fraction of a device pixel as the
+// item does (at a scale of 1.25 an item 31 pixels wide ends three quarters
+// into a device pixel).  Then each stretched border texel lands on the device
+// pixel that a paint at the full size gives it.  0 when no extent a little
+// above `least` does (a scale that is no simple fraction).
+int ninePatchExtent(int least, int extent, qreal dpr)
+{
+    for (int e = least; e <= extent && e < least + 16; ++e) {
+        const qreal offset = (extent - e) * dpr;
+        if (qAbs(offset - std::round(offset)) < 1e-3)
+            return e;
+    }
+    return 0;
+}
+
+// The small picture's logical size for an item of size `full`: empty when the
+// element is no nine-patch, the item is too small or the scale fits no
+// small picture.
+QSize ninePatchSize(const QMargins &np, const QSize &full, qreal dpr)
+{
+    if (np.isNull())
+        return {};
+    const int w = ninePatchExtent(np.left() + np.right() + 2, full.width(), dpr);
+    const int h = ninePatchExtent(np.top() + np.bottom() + 2, full.height(), dpr);
+    return w > 0 && h > 0 ? QSize(w, h) : QSize();
+}
+
+// Device pixels of the small picture, the partly covered last ones included.
+QSize ninePatchImageSize(const QSize &size, qreal dpr)
+{
+    return QSize(qCeil(size.width() * dpr - 1e-3), qCeil(size.height() * dpr - 1e-3));
 }
 
 void appendVariant(QByteArray &key, const QVariant &v)
@@ -708,15 +744,17 @@ void StyleItem::updatePolish()
             || (window()->rendererInterface()
                 && window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software);
     const QMargins np = margin == 0 && !software ? m_element->ninePatchMargins(c) : QMargins();
-    const QSize smallSize(np.left() + np.right() + 2, np.top() + np.bottom() + 2);
-    if (!np.isNull() && r.width() >= smallSize.width() && r.height() >= smallSize.height()) {
-        // Painted once at a small size and stretched: resizing repaints nothing,
-        // and items in the same state share the image.
-        const QByteArray key = stateKey(c, dpr);
+    const QSize smallSize = ninePatchSize(np, full.size(), dpr);
+    if (!smallSize.isEmpty()) {
+        // Painted once at a small size and stretched: resizing repaints nothing
+        // (at a fractional scale, once per small size), and items in the same
+        // state share the image.
+        QByteArray key = stateKey(c, dpr);
+        key += QByteArray::number(smallSize.width()) + 'x' + QByteArray::number(smallSize.height());
         if (QImage *cached = ninePatchCache().object(key)) {
             m_image = *cached;
         } else {
-            QImage img(smallSize * dpr, QImage::Format_ARGB32_Premultiplied);
+            QImage img(ninePatchImageSize(smallSize, dpr), QImage::Format_ARGB32_Premultiplied);
             img.setDevicePixelRatio(dpr);
             img.fill(Qt::transparent);
             {
@@ -730,6 +768,7 @@ void StyleItem::updatePolish()
         }
         m_ninePatch = true;
         m_ninePatchMargins = np;
+        m_ninePatchSize = smallSize;
     } else {
         // Items of the same size and inputs (a column of fields) share the
         // picture, unless the style animates it or it shows an icon, which
@@ -793,7 +832,7 @@ QSGNode *StyleItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
             node->setTexture(window()->createTextureFromImage(m_image));
             m_textureDirty = false;
         }
-        node->update(target, m_ninePatchMargins, m_image.devicePixelRatio());
+        node->update(target, m_ninePatchMargins, m_ninePatchSize, m_image.devicePixelRatio());
         return node;
     }
     auto *node = dynamic_cast<QSGImageNode *>(oldNode);
@@ -827,10 +866,9 @@ void StyleItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeome
         }
     }
     // A nine-patch image still fits the new size: only the node is updated.
-    if (m_ninePatch && !m_image.isNull() && !m_imageDirty) {
-        const QSize smallSize(m_ninePatchMargins.left() + m_ninePatchMargins.right() + 2,
-                              m_ninePatchMargins.top() + m_ninePatchMargins.bottom() + 2);
-        if (newGeometry.width() >= smallSize.width() && newGeometry.height() >= smallSize.height()) {
+    if (m_ninePatch && !m_image.isNull() && !m_imageDirty && window()) {
+        const QSize full(qCeil(newGeometry.width()), qCeil(newGeometry.height()));
+        if (ninePatchSize(m_ninePatchMargins, full, m_image.devicePixelRatio()) == m_ninePatchSize) {
             update();
             return;
         }

@@ -222,6 +222,8 @@ private:
     bool m_textureDirty = false;
     bool m_ninePatch = false;
     QMargins m_ninePatchMargins;
+    // Logical size of the nine-patch's small picture.
+    QSize m_ninePatchSize;
     QImage m_image;
     int m_paintCount = 0;
     QObject *m_animationTarget = nullptr;

@@ -6,6 +6,7 @@
 #include <QtCore/qdir.h>
 #include <QtCore/qregularexpression.h>
 #include <QtGui/qicon.h>
+#include <QtGui/private/qhighdpiscaling_p.h>
 #include <QtGui/qpainter.h>
 #include <QtTest/qsignalspy.h>
 #include <QtWidgets/qmenu.h>
@@ -155,6 +156,7 @@ private:
     QImage renderWidget(QWidget *w);
     void activateHost();
     void setStyle(const QString &name);
+    void setScale(qreal scale);
 
     QQuickWindow *m_window = nullptr;
     QWidget *m_host = nullptr;
@@ -189,6 +191,22 @@ void tst_StyleItem::cleanup()
     m_window = nullptr;
     delete m_host;
     m_host = nullptr;
+    QHighDpiScaling::setGlobalFactor(1);
+}
+
+// Gives the test window the device pixel ratio `scale`, as a screen of that
+// scale would (a new window, shown on a screen scaled by that factor).
+void tst_StyleItem::setScale(qreal scale)
+{
+    if (qFuzzyCompare(m_window->effectiveDevicePixelRatio(), scale))
+        return;
+    delete m_window;
+    QHighDpiScaling::setGlobalFactor(scale);
+    m_window = new QQuickWindow;
+    m_window->setColor(m_background);
+    m_window->resize(400, 300);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
 
 void tst_StyleItem::setStyle(const QString &name)
@@ -867,17 +885,20 @@ void tst_StyleItem::fidelity()
 }
 
 // A nine-patch element stretched by the scene graph looks as if painted at
-// its full size.
+// its full size, at whole and fractional scales alike.
 void tst_StyleItem::ninePatchMatchesFullPaint_data()
 {
     QTest::addColumn<QString>("style");
     QTest::addColumn<QString>("element");
     QTest::addColumn<QSize>("size");
-    for (const QString &style : {QStringLiteral("Fusion"), QStringLiteral("Windows")}) {
-        for (const QString &element : {QStringLiteral("edit"), QStringLiteral("frame")}) {
-            for (const QSize &size : {QSize(200, 30), QSize(31, 97), QSize(350, 260)})
-                QTest::addRow("%s/%s/%dx%d", qPrintable(style), qPrintable(element), size.width(), size.height())
-                        << style << element << size;
+    QTest::addColumn<qreal>("scale");
+    for (qreal scale : {1.0, 1.1, 1.2, 1.25, 1.5, 1.75, 2.0}) {
+        for (const QString &style : {QStringLiteral("Fusion"), QStringLiteral("Windows")}) {
+            for (const QString &element : {QStringLiteral("edit"), QStringLiteral("frame")}) {
+                for (const QSize &size : {QSize(200, 30), QSize(31, 97), QSize(350, 260)})
+                    QTest::addRow("%g/%s/%s/%dx%d", scale, qPrintable(style), qPrintable(element), size.width(),
+                                  size.height()) << style << element << size << scale;
+            }
         }
     }
 }
@@ -887,15 +908,18 @@ void tst_StyleItem::ninePatchMatchesFullPaint()
     QFETCH(QString, style);
     QFETCH(QString, element);
     QFETCH(QSize, size);
+    QFETCH(qreal, scale);
     setStyle(style);
     if (!rhiBackend(m_window))
         QSKIP("the software scene graph paints these whole");
+    setScale(scale);
     StyleItem *item = makeItem(element, QSize(60, 40));
     item->setSunken(true);
     item->setHasFocus(true);
     QVERIFY(!grab(item).isNull());
     item->setSize(size);
     const QImage stretched = grab(item);
+    QCOMPARE(stretched.devicePixelRatio(), scale);
     QVERIFY(item->usesNinePatch());
     QImage full(stretched.size(), QImage::Format_ARGB32_Premultiplied);
     full.setDevicePixelRatio(stretched.devicePixelRatio());
