@@ -1,5 +1,6 @@
 #include "styleitem.h"
 
+#include "extent.h"
 #include "intrule.h"
 #include "ninepatchnode.h"
 #include "styleelements.h"
@@ -461,11 +462,9 @@ QRect StyleItem::paintRect() const
     // Asked for during creation, before the geometry is first computed.
     if (m_geometryDirty)
         const_cast<StyleItem *>(this)->updateGeometry();
-    QSize size;
-    if (width() > 0 && height() > 0)
-        size = QSize(qCeil(width()), qCeil(height()));
-    else
-        size = QSize(qCeil(implicitWidth()), qCeil(implicitHeight()));
+    QSize size(pixelExtent(width()), pixelExtent(height()));
+    if (size.isEmpty())
+        size = QSize(pixelExtent(implicitWidth()), pixelExtent(implicitHeight()));
     const int m = qMax(0, toInt32(m_paintMargins));
     return QRect(QPoint(0, 0), size).adjusted(m, m, -m, -m);
 }
@@ -711,8 +710,8 @@ void StyleItem::updatePolish()
     if (!m_imageDirty || !isVisible() || !window() || opacity() <= 0)
         return;
     m_imageDirty = false;
-    const QSizeF itemSize = size();
-    if (itemSize.width() <= 0 || itemSize.height() <= 0 || !m_element) {
+    const QRect full(0, 0, pixelExtent(width()), pixelExtent(height()));
+    if (full.isEmpty() || !m_element) {
         if (!m_image.isNull()) {
             m_image = QImage();
             m_textureDirty = true;
@@ -728,7 +727,6 @@ void StyleItem::updatePolish()
         return;
     }
     const qreal dpr = window()->effectiveDevicePixelRatio();
-    const QRect full(QPoint(0, 0), QSize(qCeil(itemSize.width()), qCeil(itemSize.height())));
     const int margin = qMax(0, toInt32(m_paintMargins));
     const QRect r = full.adjusted(margin, margin, -margin, -margin);
     if (r.isEmpty()) {
@@ -790,16 +788,20 @@ void StyleItem::updatePolish()
             key += m_activeControl.toUtf8();
         }
         const QImage *cached = key.isEmpty() || m_repaintWanted ? nullptr : fullImageCache().object(key);
+        m_pictureDeviceSize = full.size() * dpr;
         if (cached) {
             m_image = *cached;
         } else {
-            QImage img(full.size() * dpr, QImage::Format_ARGB32_Premultiplied);
-            img.setDevicePixelRatio(dpr);
-            img.fill(Qt::transparent);
-            {
+            // An element too large for the picture bound is painted smaller.
+            const QSize painted = pictureSize(full.size(), dpr);
+            QImage img(painted * dpr, QImage::Format_ARGB32_Premultiplied);
+            if (!img.isNull()) {
+                img.setDevicePixelRatio(dpr);
+                img.fill(Qt::transparent);
                 QPainter p(&img);
                 m_element->initPainter(&p, c);
-                m_element->paint(&p, c, r);
+                m_element->paint(&p, c, painted == full.size() ? r
+                                 : QRect(QPoint(0, 0), painted).adjusted(margin, margin, -margin, -margin));
             }
             ++m_paintCount;
             m_image = img;
@@ -816,11 +818,11 @@ void StyleItem::updatePolish()
 
 QSGNode *StyleItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
-    if (m_image.isNull() || width() <= 0 || height() <= 0 || !window()) {
+    const QRectF target(0, 0, pixelExtent(width()), pixelExtent(height()));
+    if (m_image.isNull() || target.isEmpty() || !window()) {
         delete oldNode;
         return nullptr;
     }
-    const QRectF target(0, 0, qCeil(width()), qCeil(height()));
     if (m_ninePatch) {
         auto *node = dynamic_cast<NinePatchNode *>(oldNode);
         if (!node) {
@@ -840,15 +842,16 @@ QSGNode *StyleItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         delete oldNode;
         node = window()->createImageNode();
         node->setOwnsTexture(true);
-        node->setFiltering(QSGTexture::Nearest);
         m_textureDirty = true;
     }
     if (m_textureDirty) {
         node->setTexture(window()->createTextureFromImage(m_image));
         m_textureDirty = false;
     }
-    const QSizeF imageSize = QSizeF(m_image.size()) / m_image.devicePixelRatio();
-    node->setRect(QRectF(QPointF(0, 0), imageSize));
+    // Pixel for pixel, unless the picture was painted scaled down.
+    const QSizeF rect = QSizeF(m_pictureDeviceSize) / m_image.devicePixelRatio();
+    node->setFiltering(m_image.size() == m_pictureDeviceSize ? QSGTexture::Nearest : QSGTexture::Linear);
+    node->setRect(QRectF(QPointF(0, 0), rect));
     node->setSourceRect(QRectF(QPointF(0, 0), QSizeF(m_image.size())));
     return node;
 }
@@ -867,7 +870,7 @@ void StyleItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeome
     }
     // A nine-patch image still fits the new size: only the node is updated.
     if (m_ninePatch && !m_image.isNull() && !m_imageDirty && window()) {
-        const QSize full(qCeil(newGeometry.width()), qCeil(newGeometry.height()));
+        const QSize full(pixelExtent(newGeometry.width()), pixelExtent(newGeometry.height()));
         if (ninePatchSize(m_ninePatchMargins, full, m_image.devicePixelRatio()) == m_ninePatchSize) {
             update();
             return;

@@ -40,6 +40,7 @@
 #include <QtWidgets/qtreeview.h>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -141,6 +142,8 @@ private Q_SLOTS:
     void neverShownItemAnswers();
     void neutralAnswers();
     void zeroAndNegativeSizes();
+    void hugeAndInfiniteSizes_data();
+    void hugeAndInfiniteSizes();
     void controlDestroyed();
     void repaintsOnlyWhenChanged();
     void busyProgressAnimatesOnlyWhileVisible();
@@ -1305,6 +1308,46 @@ void tst_StyleItem::zeroAndNegativeSizes()
     QVERIFY(item->paintedImage().isNull());
 }
 
+// An item far larger than any window, or infinite (a binding dividing by
+// zero), paints a picture of bounded size that still covers it, and prints
+// nothing.
+void tst_StyleItem::hugeAndInfiniteSizes_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QSizeF>("size");
+    for (const QString &element : {QStringLiteral("edit"), QStringLiteral("button")}) {
+        QTest::addRow("%s/30000x30000", qPrintable(element)) << element << QSizeF(30000, 30000);
+        QTest::addRow("%s/100000x100000", qPrintable(element)) << element << QSizeF(100000, 100000);
+        QTest::addRow("%s/infinite-width", qPrintable(element)) << element << QSizeF(qInf(), 400);
+        QTest::addRow("%s/infinite", qPrintable(element)) << element << QSizeF(qInf(), qInf());
+    }
+}
+
+void tst_StyleItem::hugeAndInfiniteSizes()
+{
+    QFETCH(QString, element);
+    QFETCH(QSizeF, size);
+    StyleItem *item = makeItem(element, QSize(100, 30));
+    item->setText(QStringLiteral("Open"));
+    item->setSize(size);
+    m_window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QTRY_VERIFY(!item->paintedImage().isNull());
+    const QImage window = m_window->grabWindow();
+    const QImage picture = item->paintedImage();
+    QVERIFY2(picture.width() <= 8192 && picture.height() <= 8192 && qint64(picture.width()) * picture.height() <= 4096 * 4096,
+             qPrintable(QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height())));
+    // The element's face fills the window, none of the window's own colour
+    // left (an item infinite both ways shows only its stretched corner).
+    const QPoint centre(window.width() / 2, window.height() / 2);
+    if (qIsFinite(size.height()))
+        QVERIFY(window.pixelColor(centre) != m_background);
+    // Geometry answers stay within the largest extent.
+    const QRectF r = item->subControlRect(QStringLiteral("edit"));
+    QVERIFY(r.isNull() || (qIsFinite(r.width()) && r.right() <= (1 << 24)));
+    QCOMPARE(item->hitTest(10, 10), QStringLiteral("none"));
+}
+
 void tst_StyleItem::controlDestroyed()
 {
     StyleItem *item = makeItem(QStringLiteral("button"), QSize(80, 30));
@@ -1429,6 +1472,11 @@ void tst_StyleItem::delayButtonProgress()
     QVERIFY2(full > 100, qPrintable(QString::number(full)));
     item->setMaximum(item->minimum()); // no range: no progress
     QCOMPARE(filledColumns(500), 0);
+    // The whole 32-bit range: its middle fills half the face.
+    item->setMinimum(std::numeric_limits<int>::min());
+    item->setMaximum(std::numeric_limits<int>::max());
+    const int middle = filledColumns(0);
+    QVERIFY2(middle > 40 && middle < 80, qPrintable(QString::number(middle)));
 }
 
 void tst_StyleItem::themeIcons()
@@ -1531,6 +1579,14 @@ void tst_StyleItem::branchIndicators()
             QApplication::style()->drawPrimitive(QStyle::PE_IndicatorBranch, &o, &p, nullptr);
         }
         QCOMPARE(lines->paintedImage(), expected);
+        // No height paints and allocates nothing; an infinite one a bounded picture.
+        for (qreal h : {0.0, -5.0}) {
+            lines->setHeight(h);
+            QTRY_VERIFY(lines->paintedImage().isNull());
+        }
+        lines->setHeight(qInf());
+        QTRY_VERIFY(!lines->paintedImage().isNull());
+        QVERIFY(lines->paintedImage().height() <= 8192);
         delete lines;
     }
 }
