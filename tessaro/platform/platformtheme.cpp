@@ -127,6 +127,11 @@ public:
     }
 
     QHash<QObject *, PlatformTheme *> themes;
+    // Themes to look for their ancestor again when the object (a link of
+    // their chain that has no visual parent) leaves its QObject parent. The
+    // watcher filters the application's events, so one lookup serves every
+    // window and object, however many themes there are.
+    QHash<QObject *, QSet<PlatformTheme *>> leaving;
 
 signals:
     void paletteChanged();
@@ -135,6 +140,14 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::ChildRemoved) {
+            const auto it = leaving.constFind(static_cast<QChildEvent *>(event)->child());
+            if (it != leaving.constEnd()) {
+                for (PlatformTheme *theme : *it)
+                    QMetaObject::invokeMethod(theme, &PlatformTheme::resolveParent, Qt::QueuedConnection);
+            }
+            return false;
+        }
         if (watched == QCoreApplication::instance()) {
             if (event->type() == QEvent::ApplicationPaletteChange) {
                 m_valid = false;
@@ -168,6 +181,8 @@ PlatformTheme::PlatformTheme(QObject *parent)
 PlatformTheme::~PlatformTheme()
 {
     auto *watcher = ThemeChangeWatcher::instance(false);
+    if (watcher)
+        stopWatchingChain(watcher);
     if (watcher && m_object) {
         auto it = watcher->themes.find(m_object);
         if (it != watcher->themes.end() && it.value() == this)
@@ -243,14 +258,9 @@ void PlatformTheme::resolveParent()
     for (const auto &c : std::as_const(m_connections))
         disconnect(c);
     m_connections.clear();
-    for (const auto &watched : std::as_const(m_watched)) {
-        if (watched)
-            watched->removeEventFilter(this);
-    }
-    m_watched.clear();
-    m_chain.clear();
-
     auto *watcher = ThemeChangeWatcher::instance();
+    stopWatchingChain(watcher);
+
     PlatformTheme *found = nullptr;
     QSet<QObject *> seen;
     QObject *object = m_object;
@@ -267,7 +277,6 @@ void PlatformTheme::resolveParent()
         // tells its old parent when it leaves (the new one is known once the
         // move is over), which matters for items too while they have no
         // visual parent.
-        m_chain.insert(object);
         // A move to a new parent re-resolves at once; a move out of the tree
         // (which is also how an item's parent takes leave while it is
         // destroyed) only once control is back in the event loop.
@@ -284,11 +293,9 @@ void PlatformTheme::resolveParent()
             }));
             hasVisualParent = popup->parentItem();
         }
-        if (!hasVisualParent) {
-            if (QObject *objectParent = object->parent()) {
-                m_watched.append(objectParent);
-                objectParent->installEventFilter(this);
-            }
+        if (!hasVisualParent && object->parent()) {
+            watcher->leaving[object].insert(this);
+            m_leaving.append(object);
         }
         if (object != m_object) {
             m_connections.append(connect(object, &QObject::destroyed, this, [this] {
@@ -317,18 +324,17 @@ void PlatformTheme::parentMoved(bool toParent)
         QMetaObject::invokeMethod(this, &PlatformTheme::resolveParent, Qt::QueuedConnection);
 }
 
-bool PlatformTheme::eventFilter(QObject *watched, QEvent *event)
+void PlatformTheme::stopWatchingChain(ThemeChangeWatcher *watcher)
 {
-    if (event->type() == QEvent::ChildRemoved) {
-        QObject *child = static_cast<QChildEvent *>(event)->child();
-        for (const auto &object : std::as_const(m_watched)) {
-            if (object == watched && child && (child == m_object || m_chain.contains(child))) {
-                QMetaObject::invokeMethod(this, &PlatformTheme::resolveParent, Qt::QueuedConnection);
-                break;
-            }
-        }
+    for (QObject *object : std::as_const(m_leaving)) {
+        auto it = watcher->leaving.find(object);
+        if (it == watcher->leaving.end())
+            continue;
+        it->remove(this);
+        if (it->isEmpty())
+            watcher->leaving.erase(it);
     }
-    return false;
+    m_leaving.clear();
 }
 
 void PlatformTheme::adoptDescendants()

@@ -83,12 +83,13 @@ private:
     void updateEffective(bool paletteChanged = false);
     void watchChain(QObject *from, QObject *to);
     void adoptDescendants();
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void stopWatchingChain(ThemeChangeWatcher *watcher);
 
     QObject *m_object = nullptr;
     QPointer<PlatformTheme> m_parent;
-    QList<QPointer<QObject>> m_watched;
-    QSet<QObject *> m_chain;
+    // The links of the chain whose leaving their QObject parent the watcher
+    // reports (used as keys only).
+    QList<QObject *> m_leaving;
     QList<QMetaObject::Connection> m_connections;
     QMetaObject::Connection m_parentConnection;
     ColorSet m_own = Window;

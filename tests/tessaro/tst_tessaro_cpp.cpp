@@ -1,5 +1,6 @@
 // The framework seen from C++: theme colours against the palette, palette
 // changes, and icons drawn from values QML cannot make (QIcon, QImage).
+#include <QtCore/private/qobject_p.h>
 #include <QtGui/qguiapplication.h>
 #include <QtGui/qicon.h>
 #include <QtGui/qpainter.h>
@@ -186,6 +187,30 @@ Item {
         const qreal step = QGuiApplication::styleHints()->wheelScrollLines() * 20.0;
         QVERIFY(!qFuzzyIsNull(plainMove));
         QCOMPARE(handled->property("contentY").toReal(), plainMove < 0 ? 500 - step : 500 + step);
+    }
+
+    // However many themed items a window holds, their themes add no event
+    // filter of their own to it: every event the window gets would pass
+    // through each of them.
+    void themedItemsAddNoWindowFilters()
+    {
+        QQuickWindow window;
+        const auto filters = [&window] {
+            const auto *d = QObjectPrivate::get(&window);
+            return d->extraData ? d->extraData->eventFilters.size() : 0;
+        };
+        const qsizetype before = filters();
+        QQmlComponent component(&m_engine);
+        component.setData(R"(
+import QtQuick
+import org.zorvan.tessaro as Tessaro
+Column {
+    Repeater { model: 200; Text { text: index; color: Tessaro.Theme.textColor } }
+})", QUrl());
+        std::unique_ptr<QQuickItem> column(qobject_cast<QQuickItem *>(component.create()));
+        QVERIFY2(column, qPrintable(component.errorString()));
+        column->setParentItem(window.contentItem());
+        QCOMPARE(filters(), before);
     }
 
     void icon_data()
