@@ -127,6 +127,26 @@ public:
     }
 
     QHash<QObject *, PlatformTheme *> themes;
+
+    // The popups that some theme's chain passes through, by the item each is
+    // shown over: a theme set on that item reaches them, wherever they are
+    // declared.
+    QMultiHash<QQuickItem *, QQuickPopup *> popupsOver;
+
+    void trackPopup(QQuickPopup *popup)
+    {
+        if (m_popupParents.contains(popup))
+            return;
+        const auto place = [this, popup](QQuickItem *over) {
+            popupsOver.remove(m_popupParents.value(popup), popup);
+            m_popupParents.insert(popup, over);
+            if (over)
+                popupsOver.insert(over, popup);
+        };
+        place(popup->parentItem());
+        connect(popup, &QQuickPopup::parentChanged, this, [popup, place] { place(popup->parentItem()); });
+        connect(popup, &QObject::destroyed, this, [this, popup] { popupsOver.remove(m_popupParents.take(popup), popup); });
+    }
     // Themes to look for their ancestor again when the object (a link of
     // their chain that has no visual parent) leaves its QObject parent. The
     // watcher filters the application's events, so one lookup serves every
@@ -160,6 +180,7 @@ protected:
     }
 
 private:
+    QHash<QQuickPopup *, QQuickItem *> m_popupParents;
     Colors m_colors[PlatformTheme::Complementary + 1];
     bool m_valid = false;
 };
@@ -173,8 +194,9 @@ PlatformTheme::PlatformTheme(QObject *parent)
     connect(watcher, &ThemeChangeWatcher::fontChanged, this, &PlatformTheme::defaultFontChanged);
     if (m_object) {
         watcher->themes.insert(m_object, this);
+        // Until it sets something, a theme is not one that others follow:
+        // made by a mere read, it changes nobody's colours.
         resolveParent();
-        adoptDescendants();
     }
 }
 
@@ -226,20 +248,30 @@ QObject *PlatformTheme::themeParentOf(QObject *object)
 
 void PlatformTheme::setColorSet(ColorSet set)
 {
-    if (m_own == set)
-        return;
+    const bool changed = m_own != set;
     m_own = set;
-    if (!(m_inherit && m_parent))
+    if (changed && !(m_inherit && m_parent))
         updateEffective();
+    setExplicit();
 }
 
 void PlatformTheme::setInherit(bool inherit)
 {
-    if (m_inherit == inherit)
+    if (m_inherit != inherit) {
+        m_inherit = inherit;
+        emit inheritChanged();
+        updateEffective();
+    }
+    setExplicit();
+}
+
+void PlatformTheme::setExplicit()
+{
+    if (m_explicit)
         return;
-    m_inherit = inherit;
-    emit inheritChanged();
-    updateEffective();
+    // From now on the themes below follow this one.
+    m_explicit = true;
+    adoptDescendants();
 }
 
 void PlatformTheme::updateEffective(bool paletteChanged)
@@ -267,7 +299,8 @@ void PlatformTheme::resolveParent()
     while (object && !seen.contains(object)) {
         seen.insert(object);
         if (object != m_object) {
-            if (PlatformTheme *theme = watcher->themes.value(object)) {
+            PlatformTheme *theme = watcher->themes.value(object);
+            if (theme && theme->m_explicit) {
                 found = theme;
                 break;
             }
@@ -287,6 +320,7 @@ void PlatformTheme::resolveParent()
             }));
             hasVisualParent = item->parentItem();
         } else if (auto *popup = qobject_cast<QQuickPopup *>(object)) {
+            watcher->trackPopup(popup);
             QPointer<QQuickPopup> guard(popup);
             m_connections.append(connect(popup, &QQuickPopup::parentChanged, this, [this, guard] {
                 parentMoved(guard && guard->parentItem());
@@ -339,7 +373,7 @@ void PlatformTheme::stopWatchingChain(ThemeChangeWatcher *watcher)
 
 void PlatformTheme::adoptDescendants()
 {
-    // Themes made earlier below this object followed something above it.
+    // The themes below this object followed something above it until now.
     auto *watcher = ThemeChangeWatcher::instance();
     QSet<QObject *> seen;
     QList<QObject *> pending;
@@ -355,6 +389,9 @@ void PlatformTheme::adoptDescendants()
         if (auto *item = qobject_cast<QQuickItem *>(object)) {
             for (QQuickItem *child : item->childItems())
                 push(child);
+            // Popups shown over the item, wherever they are declared.
+            for (auto it = watcher->popupsOver.constFind(item); it != watcher->popupsOver.cend() && it.key() == item; ++it)
+                push(it.value());
         }
         if (auto *popup = qobject_cast<QQuickPopup *>(object))
             push(popup->popupItem());
@@ -368,7 +405,10 @@ void PlatformTheme::adoptDescendants()
         if (PlatformTheme *theme = watcher->themes.value(object)) {
             if (theme->m_parent != this)
                 theme->resolveParent();
-            continue;
+            // Below a theme that sets something, everything follows it; one
+            // that sets nothing passes this one on to what lies below.
+            if (theme->m_explicit)
+                continue;
         }
         if (qobject_cast<PlatformTheme *>(object))
             continue;
