@@ -200,6 +200,15 @@ QSize ninePatchImageSize(const QSize &size, qreal dpr)
     return QSize(qCeil(size.width() * dpr - 1e-3), qCeil(size.height() * dpr - 1e-3));
 }
 
+// The palette an item shows: its own, or else the one it inherits from its
+// parents, its window or its type's default (asking for its own palette
+// object would make one, which changes what its children inherit).
+QPalette effectivePalette(QQuickItem *item)
+{
+    QQuickItemPrivate *d = QQuickItemPrivate::get(item);
+    return d->providesPalette() ? d->palette()->toQPalette() : d->parentPalette(d->defaultPalette());
+}
+
 void appendVariant(QByteArray &key, const QVariant &v)
 {
     if (v.metaType() == QMetaType::fromType<QUrl>())
@@ -248,10 +257,12 @@ StyleItem::StyleItem(QQuickItem *parent)
             m_implicitHeightGiven = true;
     });
     connect(this, &QQuickItem::enabledChanged, this, &StyleItem::markImageDirty);
-    connect(this, &QQuickItem::paletteChanged, this, [this] {
-        if (!m_control)
-            markImageDirty();
-    });
+    // An item holds a palette object only once something asks for one, and
+    // only one that holds it hears of a change of the palette it inherits
+    // (the window's, a parent's): the item makes its own, so that any such
+    // change repaints.
+    QQuickItemPrivate::get(this)->palette();
+    connect(this, &QQuickItem::paletteChanged, this, &StyleItem::markImageDirty);
 }
 
 StyleItem::~StyleItem()
@@ -278,9 +289,7 @@ StyleContext StyleItem::context() const
     c.style = currentStyle();
     c.font = m_font;
     c.enabled = isEnabled();
-    QQuickItem *source = m_control ? m_control.data() : const_cast<StyleItem *>(this);
-    QQuickItemPrivate *d = QQuickItemPrivate::get(source);
-    c.palette = d->providesPalette() ? d->palette()->toQPalette() : QGuiApplication::palette();
+    c.palette = effectivePalette(m_control ? m_control.data() : const_cast<StyleItem *>(this));
     if (window())
         c.windowActive = !window()->isVisible() || window()->isActive();
     if (!c.enabled)
