@@ -382,17 +382,25 @@ void StyleItem::setControl(QQuickItem *control)
         disconnect(m_controlDestroyed);
         disconnect(m_controlPalette);
         disconnect(m_controlMirror);
+        disconnect(m_controlFont);
     }
     m_control = control;
     if (control) {
         m_controlDestroyed = connect(control, &QObject::destroyed, this, &StyleItem::controlDestroyed);
         m_controlPalette = connect(control, &QQuickItem::paletteChanged, this, &StyleItem::markImageDirty);
-        const int idx = control->metaObject()->indexOfSignal("mirroredChanged()");
-        if (idx >= 0) {
-            m_controlMirror = connect(control, control->metaObject()->method(idx), this,
+        const QMetaObject *mo = control->metaObject();
+        const int mirrored = mo->indexOfSignal("mirroredChanged()");
+        if (mirrored >= 0) {
+            m_controlMirror = connect(control, mo->method(mirrored), this,
                                       metaObject()->method(metaObject()->indexOfMethod("updateItem()")));
         }
+        const int font = mo->indexOfSignal("fontChanged()");
+        if (font >= 0) {
+            m_controlFont = connect(control, mo->method(font), this,
+                                    metaObject()->method(metaObject()->indexOfMethod("followDefaultFont()")));
+        }
     }
+    followDefaultFont();
     // A later change of control paints afresh (the palette it brings may
     // differ in what the shared pictures' keys do not hold).
     if (isComponentComplete())
@@ -406,6 +414,8 @@ void StyleItem::controlDestroyed()
     m_control = nullptr;
     disconnect(m_controlPalette);
     disconnect(m_controlMirror);
+    disconnect(m_controlFont);
+    followDefaultFont();
     markImageDirty();
     Q_EMIT controlChanged();
 }
@@ -425,8 +435,22 @@ void StyleItem::setFont(const QFont &font)
 void StyleItem::resetFont()
 {
     m_fontSet = false;
-    const QFont f = QGuiApplication::font();
-    if (m_font == f)
+    followDefaultFont();
+}
+
+void StyleItem::followDefaultFont()
+{
+    if (m_fontSet)
+        return;
+    // The control's font (which follows its parents' and the application's),
+    // else the application's.
+    QFont f = QGuiApplication::font();
+    if (m_control) {
+        const QVariant v = m_control->property("font");
+        if (v.metaType() == QMetaType::fromType<QFont>())
+            f = v.value<QFont>();
+    }
+    if (f == m_font)
         return;
     m_font = f;
     m_fontKey.clear();
@@ -958,14 +982,7 @@ void StyleItem::onPaletteChanged()
 
 void StyleItem::onAppFontChanged()
 {
-    if (!m_fontSet) {
-        const QFont f = QGuiApplication::font();
-        if (f != m_font) {
-            m_font = f;
-            m_fontKey.clear();
-            Q_EMIT fontChanged();
-        }
-    }
+    followDefaultFont();
     markGeometryDirty();
     markImageDirty();
 }

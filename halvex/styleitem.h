@@ -26,6 +26,7 @@ class StyleItem : public QQuickItem
     QML_NAMED_ELEMENT(StyleItem)
 
     Q_PROPERTY(QQuickItem *control READ control WRITE setControl NOTIFY controlChanged FINAL)
+    // The control's font (the application's without a control) until one is given.
     Q_PROPERTY(QFont font READ font WRITE setFont RESET resetFont NOTIFY fontChanged FINAL)
     Q_PROPERTY(QString elementType READ elementType WRITE setElementType NOTIFY elementTypeChanged FINAL)
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged FINAL)
@@ -173,6 +174,9 @@ private:
     void onPaletteChanged();
     void onAppFontChanged();
     void controlDestroyed();
+    // Without a font of its own the item uses its control's, else the
+    // application's.
+    Q_SLOT void followDefaultFont();
     QRect paintRect() const;
 
     const halvex::StyleElement *m_element = nullptr;
@@ -180,6 +184,7 @@ private:
     QMetaObject::Connection m_controlDestroyed;
     QMetaObject::Connection m_controlPalette;
     QMetaObject::Connection m_controlMirror;
+    QMetaObject::Connection m_controlFont;
     // The window whose activity and visibility this item follows.
     QPointer<QQuickWindow> m_watchedWindow;
     // The next whole picture is painted, not taken from the shared ones.

@@ -136,6 +136,7 @@ private Q_SLOTS:
     void spinBoxSubControls();
     void styleChangeUpdatesEverything();
     void fontChangeUpdatesSizes();
+    void controlFont();
     void paletteChangeRepaints();
     void sharedPicturesFollowInputs();
     void inheritedPalettes_data();
@@ -1192,6 +1193,55 @@ void tst_StyleItem::fontChangeUpdatesSizes()
     QCOMPARE(item.implicitWidth(), bw);
     QCOMPARE(item.textHeight(QString()), QFontMetricsF(big).height());
     QVERIFY(item.textHeight(QStringLiteral("two\nlines")) > QFontMetricsF(big).height() * 1.5);
+}
+
+void tst_StyleItem::controlFont()
+{
+    // Without a font of its own the item measures and paints in its
+    // control's: a button with a large font is as large as the widget in it.
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(ZORVAN_QML_IMPORT_PATH));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import QtQuick.Templates as T
+        import org.zorvan.halvex.private as StylePrivate
+        T.Control {
+            id: control
+            font.pixelSize: 28
+            property alias face: face
+            StylePrivate.StyleItem { id: face; control: control; elementType: "button"; text: "Open" }
+        }
+    )", QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    auto *face = root->property("face").value<StyleItem *>();
+    QVERIFY(face);
+    auto widgetSize = [](int pixelSize) {
+        QFont f = QApplication::font();
+        f.setPixelSize(pixelSize);
+        QPushButton b(QStringLiteral("Open"));
+        b.setFont(f);
+        return b.sizeHint();
+    };
+    auto size = [face] { return QSize(qRound(face->implicitWidth()), qRound(face->implicitHeight())); };
+    QCOMPARE(face->font().pixelSize(), 28);
+    QCOMPARE(size(), widgetSize(28));
+    // It follows the control's font as that changes.
+    QFont small = root->property("font").value<QFont>();
+    small.setPixelSize(10);
+    root->setProperty("font", small);
+    QCOMPARE(size(), widgetSize(10));
+    // A font given to the item wins; a reset returns to the control's.
+    QFont own = QApplication::font();
+    own.setPixelSize(20);
+    face->setFont(own);
+    QCOMPARE(size(), widgetSize(20));
+    small.setPixelSize(12);
+    root->setProperty("font", small);
+    QCOMPARE(size(), widgetSize(20));
+    face->resetFont();
+    QCOMPARE(size(), widgetSize(12));
 }
 
 void tst_StyleItem::paletteChangeRepaints()
