@@ -8,6 +8,7 @@
 
 #include <QtCore/qcache.h>
 #include <QtCore/qcoreapplication.h>
+#include <QtCore/qdatastream.h>
 #include <QtGui/qfontmetrics.h>
 #include <QtGui/qguiapplication.h>
 #include <QtGui/qpainter.h>
@@ -634,17 +635,7 @@ void StyleItem::updateGeometry()
             key += '\x1e';
             key += c.text.toUtf8();
             key += '\x1e';
-            if (m_fontKey.isEmpty()) {
-                // Most items use one font: its key is made once.
-                static QFont lastFont;
-                static QByteArray lastKey;
-                if (lastKey.isEmpty() || m_font != lastFont || m_font.resolveMask() != lastFont.resolveMask()) {
-                    lastFont = m_font;
-                    lastKey = m_font.key().toUtf8();
-                }
-                m_fontKey = lastKey;
-            }
-            key += m_fontKey;
+            key += fontKey();
             key += '\x1e';
             key += QByteArray::number(styleGeneration());
             key += m_flat ? 'f' : '-';
@@ -705,6 +696,26 @@ void StyleItem::updateAnimation()
         delete m_animationTarget;
         m_animationTarget = nullptr;
     }
+}
+
+const QByteArray &StyleItem::fontKey() const
+{
+    if (m_fontKey.isEmpty()) {
+        // Every attribute that changes what is measured or painted (QFont::key()
+        // leaves out overline, kerning and the hinting preference).  Most
+        // items use one font: its key is made once.
+        static QFont lastFont;
+        static QByteArray lastKey;
+        if (lastKey.isEmpty() || m_font != lastFont) {
+            lastFont = m_font;
+            lastKey.clear();
+            QDataStream out(&lastKey, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_DefaultCompiledVersion);
+            out << m_font;
+        }
+        m_fontKey = lastKey;
+    }
+    return m_fontKey;
 }
 
 QByteArray StyleItem::stateKey(const StyleContext &c, qreal dpr) const
@@ -809,9 +820,7 @@ void StyleItem::updatePolish()
             key = stateKey(c, dpr);
             key += c.text.toUtf8();
             key += '\x1e';
-            if (m_fontKey.isEmpty())
-                m_fontKey = m_font.key().toUtf8();
-            key += m_fontKey;
+            key += fontKey();
             key += '\x1e';
             for (int v : {m_minimum, m_maximum, m_value, m_step, m_contentWidth, m_contentHeight, margin,
                           full.width(), full.height()}) {

@@ -169,6 +169,8 @@ private:
     void updateGeometry();
     // The inputs a picture depends on, shared by every kind of element.
     QByteArray stateKey(const halvex::StyleContext &c, qreal dpr) const;
+    // The font's part of the cache keys.
+    const QByteArray &fontKey() const;
     void updateAnimation();
     void onStyleChanged();
     void onPaletteChanged();
@@ -192,7 +194,7 @@ private:
     QMetaObject::Connection m_windowActive;
     QMetaObject::Connection m_windowVisible;
     QFont m_font;
-    // m_font.key(), made when the geometry is first wanted after a change.
+    // fontKey(), made when first wanted after a change.
     mutable QByteArray m_fontKey;
     bool m_fontSet = false;
     QString m_elementType;

@@ -137,6 +137,7 @@ private Q_SLOTS:
     void styleChangeUpdatesEverything();
     void fontChangeUpdatesSizes();
     void controlFont();
+    void fontAttributesKeepCachesApart();
     void paletteChangeRepaints();
     void sharedPicturesFollowInputs();
     void inheritedPalettes_data();
@@ -1242,6 +1243,44 @@ void tst_StyleItem::controlFont()
     QCOMPARE(size(), widgetSize(20));
     face->resetFont();
     QCOMPARE(size(), widgetSize(12));
+}
+
+// Items whose fonts differ in any attribute that shows get sizes and
+// pictures of their own, not those cached for another font.
+void tst_StyleItem::fontAttributesKeepCachesApart()
+{
+    const QString text = QStringLiteral("AVATAR Today WAVY LTA");
+    auto widgetSize = [&](const QFont &f) {
+        QPushButton b(text);
+        b.setFont(f);
+        return b.sizeHint();
+    };
+    const QFont plain = QApplication::font();
+    StyleItem *first = makeItem(QStringLiteral("button"), QSize(220, 30));
+    first->setText(text);
+    first->setFont(plain);
+    const QImage plainPicture = grab(first);
+    QCOMPARE(first->implicitWidth(), qreal(widgetSize(plain).width()));
+
+    QFont unkerned = plain;
+    unkerned.setKerning(false);
+    QFont overlined = plain;
+    overlined.setOverline(true);
+    QFont unhinted = plain;
+    unhinted.setHintingPreference(QFont::PreferNoHinting);
+    for (const QFont &f : {unkerned, overlined, unhinted}) {
+        StyleItem *other = makeItem(QStringLiteral("button"), QSize(220, 30));
+        other->setPosition(QPointF(0, 40));
+        other->setText(text);
+        other->setFont(f);
+        QCOMPARE(QSize(qRound(other->implicitWidth()), qRound(other->implicitHeight())), widgetSize(f));
+        const QImage picture = grab(other);
+        if (f.overline())
+            QVERIFY(picture != plainPicture);
+        // What it shows is its own font's painting.
+        QCOMPARE(other->paintCount(), 1);
+        delete other;
+    }
 }
 
 void tst_StyleItem::paletteChangeRepaints()
