@@ -227,7 +227,12 @@ private:
     bool m_textureDirty = false;
     bool m_ninePatch = false;
     QMargins m_ninePatchMargins;
+    // Logical size of the nine-patch's small picture.
+    QSize m_ninePatchSize;
     QImage m_image;
+    // Device pixels a whole picture covers: its image's size unless it was
+    // painted scaled down.
+    QSize m_pictureDeviceSize;
     int m_paintCount = 0;
     QObject *m_animationTarget = nullptr;
 };
