@@ -79,6 +79,8 @@ T.TreeViewDelegate {
             properties: {
                 const view = controlRoot.treeView
                 const index = view?.index(controlRoot.row, controlRoot.column)
+                // Read only to follow rows added or removed after this one.
+                void view?.rows
                 return {
                     "isItem": true,
                     "hasChildren": true,
