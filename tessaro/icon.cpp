@@ -1,11 +1,11 @@
 #include "icon.h"
 
+#include <iconthemefallback.h>
 #include <platformtheme.h>
 
 #include <QtCore/qcache.h>
 #include <QtCore/qfileinfo.h>
 #include <QtCore/qhash.h>
-#include <QtCore/qstandardpaths.h>
 #include <QtCore/qurl.h>
 #include <QtGui/qguiapplication.h>
 #include <QtGui/qicon.h>
@@ -21,35 +21,6 @@
 #include <algorithm>
 
 namespace {
-
-// The desktop decides the icon theme. Only when it names none (bare
-// environments, offscreen runs) the icon folders of the XDG data directories
-// are searched and a freely licensed theme found there is used.
-void ensureIconTheme()
-{
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    if (!QIcon::themeName().isEmpty() && QIcon::themeName() != QLatin1String("hicolor"))
-        return;
-    QStringList paths = QIcon::themeSearchPaths();
-    const QStringList dataIcons = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
-                                                            QStandardPaths::LocateDirectory);
-    for (const QString &path : dataIcons) {
-        if (!paths.contains(path))
-            paths.append(path);
-    }
-    QIcon::setThemeSearchPaths(paths);
-    for (const char *name : {"breeze", "Adwaita"}) {
-        for (const QString &path : std::as_const(paths)) {
-            if (QFileInfo::exists(path + u'/' + QLatin1String(name) + QLatin1String("/index.theme"))) {
-                QIcon::setThemeName(QLatin1String(name));
-                return;
-            }
-        }
-    }
-}
 
 QIcon lookUp(const QString &name, bool *symbolic)
 {
@@ -134,7 +105,7 @@ bool cachesCurrent()
 
 QIcon themeIcon(const QString &name, bool *symbolic)
 {
-    ensureIconTheme();
+    zorvan::ensureIconTheme();
     cachesCurrent();
     auto &cache = lookupCache();
     auto it = cache.constFind(name);

@@ -15,23 +15,15 @@ ApplicationWindow {
     visible: true
     title: "org.zorvan.desktop gallery"
 
-    header: Item {
-        implicitHeight: pageButtons.implicitHeight + 16
-        RowLayout {
-            id: pageButtons
-            x: 12
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 6
-            Repeater {
-                model: window.pageTitles
-                Button {
-                    required property int index
-                    required property string modelData
-                    text: modelData
-                    checkable: true
-                    checked: window.currentPage === index
-                    onClicked: window.currentPage = index
-                }
+    // The style's own tab bar switches the pages.
+    header: TabBar {
+        currentIndex: window.currentPage
+        onCurrentIndexChanged: window.currentPage = currentIndex
+        Repeater {
+            model: window.pageTitles
+            TabButton {
+                required property string modelData
+                text: modelData
             }
         }
     }

@@ -4,6 +4,8 @@
 #include <QtGui/qicon.h>
 #include <QtGui/qpainter.h>
 #include <QtGui/qpalette.h>
+#include <QtGui/qstylehints.h>
+#include <QtGui/qevent.h>
 #include <QtQml/qqmlcomponent.h>
 #include <QtQml/qqmlengine.h>
 #include <QtQuick/qquickitem.h>
@@ -133,6 +135,57 @@ private slots:
         QTRY_COMPARE(theme->colorSet(), PlatformTheme::Tooltip);
         QCOMPARE(spy.count(), 1);
         delete child;
+    }
+
+    // A wheel event scrolls a handler's target the way it scrolls a plain
+    // flickable, natural scrolling included: a platform that reports
+    // `inverted` has already turned the delta round.
+    void wheelLikePlainFlickable_data()
+    {
+        QTest::addColumn<bool>("inverted");
+        QTest::addColumn<int>("angle");
+        QTest::newRow("up") << false << 120;
+        QTest::newRow("down") << false << -120;
+        QTest::newRow("up, inverted") << true << 120;
+        QTest::newRow("down, inverted") << true << -120;
+    }
+
+    void wheelLikePlainFlickable()
+    {
+        QFETCH(bool, inverted);
+        QFETCH(int, angle);
+        QQuickWindow window;
+        window.resize(200, 100);
+        QQmlComponent component(&m_engine);
+        component.setData(R"(
+import QtQuick
+import org.zorvan.tessaro as Tessaro
+Item {
+    property alias plain: plain
+    property alias handled: handled
+    Flickable { id: plain; width: 100; height: 100; contentHeight: 2000; contentY: 500 }
+    Flickable {
+        id: handled; x: 100; width: 100; height: 100; contentHeight: 2000; contentY: 500
+        Tessaro.WheelHandler { target: handled }
+    }
+})", QUrl());
+        std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem *>(component.create()));
+        QVERIFY2(root, qPrintable(component.errorString()));
+        root->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *plain = root->property("plain").value<QQuickItem *>();
+        auto *handled = root->property("handled").value<QQuickItem *>();
+        for (const QPointF at : {QPointF(50, 50), QPointF(150, 50)}) {
+            QWheelEvent event(at, window.mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, inverted);
+            QCoreApplication::sendEvent(&window, &event);
+        }
+        QTRY_VERIFY(!plain->property("moving").toBool());
+        const qreal plainMove = plain->property("contentY").toReal() - 500;
+        const qreal step = QGuiApplication::styleHints()->wheelScrollLines() * 20.0;
+        QVERIFY(!qFuzzyIsNull(plainMove));
+        QCOMPARE(handled->property("contentY").toReal(), plainMove < 0 ? 500 - step : 500 + step);
     }
 
     void icon_data()
