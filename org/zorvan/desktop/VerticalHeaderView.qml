@@ -27,9 +27,12 @@ T.VerticalHeaderView {
         text: model[controlRoot.textRole]
         elementType: "header"
         on: {
+            // The table's selection, while the view shows the table's model:
+            // as it is, or as the header data the template makes of it.
             let selectionModel = controlRoot.selectionModel
             const synced = controlRoot.syncView
-            if (!selectionModel && synced?.selectionModel && synced.model == controlRoot.model)
+            if (!selectionModel && synced?.selectionModel
+                    && (synced.model == controlRoot.model || synced.model == controlRoot.model?.sourceModel))
                 selectionModel = synced.selectionModel
             if (!selectionModel)
                 return false
