@@ -88,6 +88,7 @@ void tst_BranchLines::initTestCase()
 
 void tst_BranchLines::matchesTreeView()
 {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     // Later siblings above and below expanded nodes at every level.
     QStandardItemModel model;
     auto add = [](QStandardItem *parent, const QString &name) {

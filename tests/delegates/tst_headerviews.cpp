@@ -165,6 +165,7 @@ void tst_HeaderViews::initTestCase()
 
 void tst_HeaderViews::init()
 {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     engine = std::make_unique<QQmlEngine>();
     engine->addImportPath(QStringLiteral(ZORVAN_QML_IMPORT_PATH));
     window = std::make_unique<QQuickWindow>();

@@ -27,12 +27,15 @@ T.VerticalHeaderView {
         text: model[controlRoot.textRole]
         elementType: "header"
         on: {
-            // The table's selection, while the view shows the table's model:
-            // as it is, or as the header data the template makes of it.
+            // The table's selection, while the view shows the table's model
+            // or, through the proxy the template makes of it, its header data.
+            // The proxy is known by its source property, tested for and not
+            // read: it notifies no change.
             let selectionModel = controlRoot.selectionModel
             const synced = controlRoot.syncView
+            const shown = controlRoot.model
             if (!selectionModel && synced?.selectionModel
-                    && (synced.model == controlRoot.model || synced.model == controlRoot.model?.sourceModel))
+                    && (synced.model == shown || (shown instanceof QtObject && shown.hasOwnProperty("sourceModel"))))
                 selectionModel = synced.selectionModel
             if (!selectionModel)
                 return false
