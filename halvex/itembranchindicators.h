@@ -58,6 +58,9 @@ private:
     QList<QMetaObject::Connection> m_modelConnections;
     QList<bool> m_levels;
     QImage m_image;
+    // Device pixels the picture covers: its image's size unless it was
+    // painted scaled down.
+    QSize m_pictureDeviceSize;
     bool m_dirty = true;
     bool m_textureDirty = false;
     int m_paintCount = 0;

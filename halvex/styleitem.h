@@ -18,6 +18,7 @@ QT_END_NAMESPACE
 namespace halvex {
 class StyleElement;
 struct StyleContext;
+struct Geometry;
 }
 
 class StyleItem : public QQuickItem
@@ -166,6 +167,8 @@ private:
     void markGeometryDirty();
     void markImageDirty();
     void updateGeometry();
+    halvex::Geometry geometryFor(const halvex::StyleContext &c) const;
+    QMargins currentPadding() const;
     // The inputs a picture depends on, shared by every kind of element.
     QByteArray stateKey(const halvex::StyleContext &c, qreal dpr) const;
     void updateAnimation();
@@ -211,6 +214,8 @@ private:
     int m_contentHeight = 0;
 
     QMargins m_padding;
+    // A padding worked out during a read before completion, still to be announced.
+    bool m_paddingChangePending = false;
     QString m_styleName;
     bool m_geometryDirty = true;
     // An implicit size given from outside (a document's binding) stays; the
@@ -222,7 +227,12 @@ private:
     bool m_textureDirty = false;
     bool m_ninePatch = false;
     QMargins m_ninePatchMargins;
+    // Logical size of the nine-patch's small picture.
+    QSize m_ninePatchSize;
     QImage m_image;
+    // Device pixels a whole picture covers: its image's size unless it was
+    // painted scaled down.
+    QSize m_pictureDeviceSize;
     int m_paintCount = 0;
     QObject *m_animationTarget = nullptr;
 };

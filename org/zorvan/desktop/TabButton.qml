@@ -75,13 +75,14 @@ T.TabButton {
                 return "end"
             return "middle"
         }
-        // Where the selected tab stands beside this one.
+        // Where the selected tab stands beside this one; with no current
+        // tab (index -1) the first tab has no selected tab before it.
         property string selectedpos: {
             if (!tabBar)
                 return ""
             if (tabBar.currentIndex === controlRoot.TabBar.index + 1)
                 return "next"
-            if (tabBar.currentIndex === controlRoot.TabBar.index - 1)
+            if (tabBar.currentIndex >= 0 && tabBar.currentIndex === controlRoot.TabBar.index - 1)
                 return "previous"
             return ""
         }
