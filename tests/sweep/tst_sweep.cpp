@@ -532,8 +532,6 @@ void tst_Sweep::sweep()
         const char *message;
     };
     static const Known known[] = {
-        // The bare template has no content and so no implicit height.
-        {"TreeViewDelegate", nullptr, "QML TreeView: the delegate's implicitHeight needs to be greater than zero"},
         // With the content item set to null, the template no longer gives
         // the dots of the replaced row their "pressed" context property, and
         // the dot delegate reads it unqualified when the count changes.
