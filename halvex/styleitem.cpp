@@ -28,6 +28,15 @@
 
 using namespace halvex;
 
+namespace halvex {
+// What an element measures for a set of inputs.
+struct Geometry
+{
+    QSize implicitSize = QSize(0, 0);
+    QMargins padding;
+};
+}
+
 // --- the watcher --------------------------------------------------------------------
 
 namespace {
@@ -99,11 +108,6 @@ private:
     std::function<void()> m_tick;
 };
 
-struct Geometry
-{
-    QSize implicitSize = QSize(0, 0);
-    QMargins padding;
-};
 
 // Geometry shared by all items of the same element and inputs, and the
 // small images of nine-patch elements; both emptied when the style, the
@@ -464,26 +468,48 @@ void StyleItem::followDefaultFont()
 
 int StyleItem::topPadding() const
 {
-    const_cast<StyleItem *>(this)->updateGeometry();
-    return m_padding.top();
+    return currentPadding().top();
 }
 
 int StyleItem::leftPadding() const
 {
-    const_cast<StyleItem *>(this)->updateGeometry();
-    return m_padding.left();
+    return currentPadding().left();
 }
 
 int StyleItem::rightPadding() const
 {
-    const_cast<StyleItem *>(this)->updateGeometry();
-    return m_padding.right();
+    return currentPadding().right();
 }
 
 int StyleItem::bottomPadding() const
 {
-    const_cast<StyleItem *>(this)->updateGeometry();
-    return m_padding.bottom();
+    return currentPadding().bottom();
+}
+
+// A padding read while the document that holds the item is still being
+// created is worked out for the inputs so far, but announced only when the
+// item is complete: a change announced within the read would mark the
+// binding that reads it dirty while it runs.
+QMargins StyleItem::currentPadding() const
+{
+    if (!m_geometryDirty)
+        return m_padding;
+    auto *self = const_cast<StyleItem *>(this);
+    if (isComponentComplete()) {
+        self->updateGeometry();
+        return m_padding;
+    }
+    QMargins padding;
+    if (m_element) {
+        const StyleContext c = context();
+        if (c.style)
+            padding = geometryFor(c).padding;
+    }
+    if (padding != m_padding) {
+        self->m_padding = padding;
+        self->m_paddingChangePending = true;
+    }
+    return m_padding;
 }
 
 QString StyleItem::styleName() const
@@ -619,6 +645,42 @@ void StyleItem::markImageDirty()
         polish();
 }
 
+Geometry StyleItem::geometryFor(const StyleContext &c) const
+{
+    QByteArray key;
+    key.reserve(128);
+    key += m_elementType.toUtf8();
+    key += '\x1e';
+    key += c.text.toUtf8();
+    key += '\x1e';
+    key += fontKey();
+    key += '\x1e';
+    key += QByteArray::number(styleGeneration());
+    key += m_flat ? 'f' : '-';
+    key += m_horizontal ? 'h' : '-';
+    key += '\x1e';
+    key += QByteArray::number(m_contentWidth) + ',' + QByteArray::number(m_contentHeight);
+    key += '\x1e';
+    key += m_activeControl.toUtf8();
+    key += '\x1e';
+    for (auto it = m_properties.cbegin(); it != m_properties.cend(); ++it) {
+        key += it.key().toUtf8();
+        key += '=';
+        appendVariant(key, it.value());
+    }
+    auto &cache = geometryCache();
+    const auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return it.value();
+    Geometry g;
+    g.implicitSize = m_element->implicitSize(c).expandedTo(QSize(0, 0));
+    g.padding = m_element->padding(c);
+    if (cache.size() > 4096)
+        cache.clear();
+    cache.insert(key, g);
+    return g;
+}
+
 void StyleItem::updateGeometry()
 {
     if (!m_geometryDirty)
@@ -628,42 +690,11 @@ void StyleItem::updateGeometry()
     StyleContext c;
     if (m_element) {
         c = context();
-        if (c.style) {
-            QByteArray key;
-            key.reserve(128);
-            key += m_elementType.toUtf8();
-            key += '\x1e';
-            key += c.text.toUtf8();
-            key += '\x1e';
-            key += fontKey();
-            key += '\x1e';
-            key += QByteArray::number(styleGeneration());
-            key += m_flat ? 'f' : '-';
-            key += m_horizontal ? 'h' : '-';
-            key += '\x1e';
-            key += QByteArray::number(m_contentWidth) + ',' + QByteArray::number(m_contentHeight);
-            key += '\x1e';
-            key += m_activeControl.toUtf8();
-            key += '\x1e';
-            for (auto it = m_properties.cbegin(); it != m_properties.cend(); ++it) {
-                key += it.key().toUtf8();
-                key += '=';
-                appendVariant(key, it.value());
-            }
-            auto &cache = geometryCache();
-            const auto it = cache.constFind(key);
-            if (it != cache.constEnd()) {
-                g = it.value();
-            } else {
-                g.implicitSize = m_element->implicitSize(c).expandedTo(QSize(0, 0));
-                g.padding = m_element->padding(c);
-                if (cache.size() > 4096)
-                    cache.clear();
-                cache.insert(key, g);
-            }
-        }
+        if (c.style)
+            g = geometryFor(c);
     }
-    const bool paddingChange = g.padding != m_padding;
+    const bool paddingChange = g.padding != m_padding || m_paddingChangePending;
+    m_paddingChangePending = false;
     m_padding = g.padding;
     m_settingImplicitSize = true;
     setImplicitSize(m_implicitWidthGiven ? implicitWidth() : g.implicitSize.width(),

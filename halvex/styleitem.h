@@ -18,6 +18,7 @@ QT_END_NAMESPACE
 namespace halvex {
 class StyleElement;
 struct StyleContext;
+struct Geometry;
 }
 
 class StyleItem : public QQuickItem
@@ -167,6 +168,8 @@ private:
     void markGeometryDirty();
     void markImageDirty();
     void updateGeometry();
+    halvex::Geometry geometryFor(const halvex::StyleContext &c) const;
+    QMargins currentPadding() const;
     // The inputs a picture depends on, shared by every kind of element.
     QByteArray stateKey(const halvex::StyleContext &c, qreal dpr) const;
     // The font's part of the cache keys.
@@ -218,6 +221,8 @@ private:
     int m_contentHeight = 0;
 
     QMargins m_padding;
+    // A padding worked out during a read before completion, still to be announced.
+    bool m_paddingChangePending = false;
     QString m_styleName;
     bool m_geometryDirty = true;
     // An implicit size given from outside (a document's binding) stays; the
