@@ -8,6 +8,7 @@
 
 #include <QtCore/qcache.h>
 #include <QtCore/qcoreapplication.h>
+#include <QtCore/qdatastream.h>
 #include <QtGui/qfontmetrics.h>
 #include <QtGui/qguiapplication.h>
 #include <QtGui/qpainter.h>
@@ -26,6 +27,15 @@
 #include <cmath>
 
 using namespace halvex;
+
+namespace halvex {
+// What an element measures for a set of inputs.
+struct Geometry
+{
+    QSize implicitSize = QSize(0, 0);
+    QMargins padding;
+};
+}
 
 // --- the watcher --------------------------------------------------------------------
 
@@ -98,11 +108,6 @@ private:
     std::function<void()> m_tick;
 };
 
-struct Geometry
-{
-    QSize implicitSize = QSize(0, 0);
-    QMargins padding;
-};
 
 // Geometry shared by all items of the same element and inputs, and the
 // small images of nine-patch elements; both emptied when the style, the
@@ -200,6 +205,15 @@ QSize ninePatchImageSize(const QSize &size, qreal dpr)
     return QSize(qCeil(size.width() * dpr - 1e-3), qCeil(size.height() * dpr - 1e-3));
 }
 
+// The palette an item shows: its own, or else the one it inherits from its
+// parents, its window or its type's default (asking for its own palette
+// object would make one, which changes what its children inherit).
+QPalette effectivePalette(QQuickItem *item)
+{
+    QQuickItemPrivate *d = QQuickItemPrivate::get(item);
+    return d->providesPalette() ? d->palette()->toQPalette() : d->parentPalette(d->defaultPalette());
+}
+
 void appendVariant(QByteArray &key, const QVariant &v)
 {
     if (v.metaType() == QMetaType::fromType<QUrl>())
@@ -248,10 +262,12 @@ StyleItem::StyleItem(QQuickItem *parent)
             m_implicitHeightGiven = true;
     });
     connect(this, &QQuickItem::enabledChanged, this, &StyleItem::markImageDirty);
-    connect(this, &QQuickItem::paletteChanged, this, [this] {
-        if (!m_control)
-            markImageDirty();
-    });
+    // An item holds a palette object only once something asks for one, and
+    // only one that holds it hears of a change of the palette it inherits
+    // (the window's, a parent's): the item makes its own, so that any such
+    // change repaints.
+    QQuickItemPrivate::get(this)->palette();
+    connect(this, &QQuickItem::paletteChanged, this, &StyleItem::markImageDirty);
 }
 
 StyleItem::~StyleItem()
@@ -278,9 +294,7 @@ StyleContext StyleItem::context() const
     c.style = currentStyle();
     c.font = m_font;
     c.enabled = isEnabled();
-    QQuickItem *source = m_control ? m_control.data() : const_cast<StyleItem *>(this);
-    QQuickItemPrivate *d = QQuickItemPrivate::get(source);
-    c.palette = d->providesPalette() ? d->palette()->toQPalette() : QGuiApplication::palette();
+    c.palette = effectivePalette(m_control ? m_control.data() : const_cast<StyleItem *>(this));
     if (window())
         c.windowActive = !window()->isVisible() || window()->isActive();
     if (!c.enabled)
@@ -373,17 +387,25 @@ void StyleItem::setControl(QQuickItem *control)
         disconnect(m_controlDestroyed);
         disconnect(m_controlPalette);
         disconnect(m_controlMirror);
+        disconnect(m_controlFont);
     }
     m_control = control;
     if (control) {
         m_controlDestroyed = connect(control, &QObject::destroyed, this, &StyleItem::controlDestroyed);
         m_controlPalette = connect(control, &QQuickItem::paletteChanged, this, &StyleItem::markImageDirty);
-        const int idx = control->metaObject()->indexOfSignal("mirroredChanged()");
-        if (idx >= 0) {
-            m_controlMirror = connect(control, control->metaObject()->method(idx), this,
+        const QMetaObject *mo = control->metaObject();
+        const int mirrored = mo->indexOfSignal("mirroredChanged()");
+        if (mirrored >= 0) {
+            m_controlMirror = connect(control, mo->method(mirrored), this,
                                       metaObject()->method(metaObject()->indexOfMethod("updateItem()")));
         }
+        const int font = mo->indexOfSignal("fontChanged()");
+        if (font >= 0) {
+            m_controlFont = connect(control, mo->method(font), this,
+                                    metaObject()->method(metaObject()->indexOfMethod("followDefaultFont()")));
+        }
     }
+    followDefaultFont();
     // A later change of control paints afresh (the palette it brings may
     // differ in what the shared pictures' keys do not hold).
     if (isComponentComplete())
@@ -397,6 +419,8 @@ void StyleItem::controlDestroyed()
     m_control = nullptr;
     disconnect(m_controlPalette);
     disconnect(m_controlMirror);
+    disconnect(m_controlFont);
+    followDefaultFont();
     markImageDirty();
     Q_EMIT controlChanged();
 }
@@ -416,8 +440,22 @@ void StyleItem::setFont(const QFont &font)
 void StyleItem::resetFont()
 {
     m_fontSet = false;
-    const QFont f = QGuiApplication::font();
-    if (m_font == f)
+    followDefaultFont();
+}
+
+void StyleItem::followDefaultFont()
+{
+    if (m_fontSet)
+        return;
+    // The control's font (which follows its parents' and the application's),
+    // else the application's.
+    QFont f = QGuiApplication::font();
+    if (m_control) {
+        const QVariant v = m_control->property("font");
+        if (v.metaType() == QMetaType::fromType<QFont>())
+            f = v.value<QFont>();
+    }
+    if (f == m_font)
         return;
     m_font = f;
     m_fontKey.clear();
@@ -430,26 +468,48 @@ void StyleItem::resetFont()
 
 int StyleItem::topPadding() const
 {
-    const_cast<StyleItem *>(this)->updateGeometry();
-    return m_padding.top();
+    return currentPadding().top();
 }
 
 int StyleItem::leftPadding() const
 {
-    const_cast<StyleItem *>(this)->updateGeometry();
-    return m_padding.left();
+    return currentPadding().left();
 }
 
 int StyleItem::rightPadding() const
 {
-    const_cast<StyleItem *>(this)->updateGeometry();
-    return m_padding.right();
+    return currentPadding().right();
 }
 
 int StyleItem::bottomPadding() const
 {
-    const_cast<StyleItem *>(this)->updateGeometry();
-    return m_padding.bottom();
+    return currentPadding().bottom();
+}
+
+// A padding read while the document that holds the item is still being
+// created is worked out for the inputs so far, but announced only when the
+// item is complete: a change announced within the read would mark the
+// binding that reads it dirty while it runs.
+QMargins StyleItem::currentPadding() const
+{
+    if (!m_geometryDirty)
+        return m_padding;
+    auto *self = const_cast<StyleItem *>(this);
+    if (isComponentComplete()) {
+        self->updateGeometry();
+        return m_padding;
+    }
+    QMargins padding;
+    if (m_element) {
+        const StyleContext c = context();
+        if (c.style)
+            padding = geometryFor(c).padding;
+    }
+    if (padding != m_padding) {
+        self->m_padding = padding;
+        self->m_paddingChangePending = true;
+    }
+    return m_padding;
 }
 
 QString StyleItem::styleName() const
@@ -585,6 +645,42 @@ void StyleItem::markImageDirty()
         polish();
 }
 
+Geometry StyleItem::geometryFor(const StyleContext &c) const
+{
+    QByteArray key;
+    key.reserve(128);
+    key += m_elementType.toUtf8();
+    key += '\x1e';
+    key += c.text.toUtf8();
+    key += '\x1e';
+    key += fontKey();
+    key += '\x1e';
+    key += QByteArray::number(styleGeneration());
+    key += m_flat ? 'f' : '-';
+    key += m_horizontal ? 'h' : '-';
+    key += '\x1e';
+    key += QByteArray::number(m_contentWidth) + ',' + QByteArray::number(m_contentHeight);
+    key += '\x1e';
+    key += m_activeControl.toUtf8();
+    key += '\x1e';
+    for (auto it = m_properties.cbegin(); it != m_properties.cend(); ++it) {
+        key += it.key().toUtf8();
+        key += '=';
+        appendVariant(key, it.value());
+    }
+    auto &cache = geometryCache();
+    const auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return it.value();
+    Geometry g;
+    g.implicitSize = m_element->implicitSize(c).expandedTo(QSize(0, 0));
+    g.padding = m_element->padding(c);
+    if (cache.size() > 4096)
+        cache.clear();
+    cache.insert(key, g);
+    return g;
+}
+
 void StyleItem::updateGeometry()
 {
     if (!m_geometryDirty)
@@ -594,52 +690,11 @@ void StyleItem::updateGeometry()
     StyleContext c;
     if (m_element) {
         c = context();
-        if (c.style) {
-            QByteArray key;
-            key.reserve(128);
-            key += m_elementType.toUtf8();
-            key += '\x1e';
-            key += c.text.toUtf8();
-            key += '\x1e';
-            if (m_fontKey.isEmpty()) {
-                // Most items use one font: its key is made once.
-                static QFont lastFont;
-                static QByteArray lastKey;
-                if (lastKey.isEmpty() || m_font != lastFont || m_font.resolveMask() != lastFont.resolveMask()) {
-                    lastFont = m_font;
-                    lastKey = m_font.key().toUtf8();
-                }
-                m_fontKey = lastKey;
-            }
-            key += m_fontKey;
-            key += '\x1e';
-            key += QByteArray::number(styleGeneration());
-            key += m_flat ? 'f' : '-';
-            key += m_horizontal ? 'h' : '-';
-            key += '\x1e';
-            key += QByteArray::number(m_contentWidth) + ',' + QByteArray::number(m_contentHeight);
-            key += '\x1e';
-            key += m_activeControl.toUtf8();
-            key += '\x1e';
-            for (auto it = m_properties.cbegin(); it != m_properties.cend(); ++it) {
-                key += it.key().toUtf8();
-                key += '=';
-                appendVariant(key, it.value());
-            }
-            auto &cache = geometryCache();
-            const auto it = cache.constFind(key);
-            if (it != cache.constEnd()) {
-                g = it.value();
-            } else {
-                g.implicitSize = m_element->implicitSize(c).expandedTo(QSize(0, 0));
-                g.padding = m_element->padding(c);
-                if (cache.size() > 4096)
-                    cache.clear();
-                cache.insert(key, g);
-            }
-        }
+        if (c.style)
+            g = geometryFor(c);
     }
-    const bool paddingChange = g.padding != m_padding;
+    const bool paddingChange = g.padding != m_padding || m_paddingChangePending;
+    m_paddingChangePending = false;
     m_padding = g.padding;
     m_settingImplicitSize = true;
     setImplicitSize(m_implicitWidthGiven ? implicitWidth() : g.implicitSize.width(),
@@ -672,6 +727,26 @@ void StyleItem::updateAnimation()
         delete m_animationTarget;
         m_animationTarget = nullptr;
     }
+}
+
+const QByteArray &StyleItem::fontKey() const
+{
+    if (m_fontKey.isEmpty()) {
+        // Every attribute that changes what is measured or painted (QFont::key()
+        // leaves out overline, kerning and the hinting preference).  Most
+        // items use one font: its key is made once.
+        static QFont lastFont;
+        static QByteArray lastKey;
+        if (lastKey.isEmpty() || m_font != lastFont) {
+            lastFont = m_font;
+            lastKey.clear();
+            QDataStream out(&lastKey, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_DefaultCompiledVersion);
+            out << m_font;
+        }
+        m_fontKey = lastKey;
+    }
+    return m_fontKey;
 }
 
 QByteArray StyleItem::stateKey(const StyleContext &c, qreal dpr) const
@@ -776,9 +851,7 @@ void StyleItem::updatePolish()
             key = stateKey(c, dpr);
             key += c.text.toUtf8();
             key += '\x1e';
-            if (m_fontKey.isEmpty())
-                m_fontKey = m_font.key().toUtf8();
-            key += m_fontKey;
+            key += fontKey();
             key += '\x1e';
             for (int v : {m_minimum, m_maximum, m_value, m_step, m_contentWidth, m_contentHeight, margin,
                           full.width(), full.height()}) {
@@ -949,14 +1022,7 @@ void StyleItem::onPaletteChanged()
 
 void StyleItem::onAppFontChanged()
 {
-    if (!m_fontSet) {
-        const QFont f = QGuiApplication::font();
-        if (f != m_font) {
-            m_font = f;
-            m_fontKey.clear();
-            Q_EMIT fontChanged();
-        }
-    }
+    followDefaultFont();
     markGeometryDirty();
     markImageDirty();
 }
