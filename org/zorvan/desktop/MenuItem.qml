@@ -87,7 +87,9 @@ T.MenuItem {
             Layout.fillWidth: true
             text: controlRoot.Tessaro.MnemonicData.richTextLabel
             font: controlRoot.font
-            color: controlRoot.pressed ? Tessaro.Theme.highlightedTextColor : Tessaro.Theme.textColor
+            // Disabled rows are greyed like the rest of the style's disabled text.
+            color: !controlRoot.enabled ? Tessaro.Theme.disabledTextColor
+                 : controlRoot.pressed ? Tessaro.Theme.highlightedTextColor : Tessaro.Theme.textColor
             elide: Text.ElideRight
             visible: controlRoot.text.length > 0
             horizontalAlignment: Text.AlignLeft
