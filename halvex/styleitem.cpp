@@ -240,8 +240,16 @@ void appendPaletteColours(QByteArray &key, const QPalette &palette)
 
 // --- StyleItem ----------------------------------------------------------------------
 
+// Items get no layout direction event: the item hears of a change of its
+// effective mirroring (LayoutMirroring, on it or inherited) here.
+class StyleItemPrivate : public QQuickItemPrivate
+{
+public:
+    void mirrorChange() override { static_cast<StyleItem *>(q_ptr)->markImageDirty(); }
+};
+
 StyleItem::StyleItem(QQuickItem *parent)
-    : QQuickItem(parent)
+    : QQuickItem(*new StyleItemPrivate, parent)
 {
     setFlag(ItemHasContents, true);
     m_font = QGuiApplication::font();
@@ -994,13 +1002,6 @@ void StyleItem::componentComplete()
     updateGeometry();
     updateAnimation();
     markImageDirty();
-}
-
-bool StyleItem::event(QEvent *e)
-{
-    if (e->type() == QEvent::LayoutDirectionChange)
-        markImageDirty();
-    return QQuickItem::event(e);
 }
 
 void StyleItem::onStyleChanged()

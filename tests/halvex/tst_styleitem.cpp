@@ -140,6 +140,7 @@ private Q_SLOTS:
     void fontAttributesKeepCachesApart();
     void paletteChangeRepaints();
     void sharedPicturesFollowInputs();
+    void mirroringRepaints();
     void inheritedPalettes_data();
     void inheritedPalettes();
 
@@ -1332,6 +1333,89 @@ void tst_StyleItem::sharedPicturesFollowInputs()
     const int painted = paints();
     second->setText(QStringLiteral("Other"));
     QTRY_COMPARE(paints(), painted + 1);
+}
+
+// An item without a control, and the branch lines, repaint when their
+// effective mirroring changes: what they show is then what an item mirrored
+// from the start shows.
+void tst_StyleItem::mirroringRepaints()
+{
+    setStyle(QStringLiteral("Windows")); // draws branch lines
+    QStandardItemModel model;
+    auto *parent = new QStandardItem(QStringLiteral("a"));
+    model.appendRow(parent);
+    model.appendRow(new QStandardItem(QStringLiteral("b")));
+    parent->appendRow(new QStandardItem(QStringLiteral("a1")));
+    parent->appendRow(new QStandardItem(QStringLiteral("a2")));
+    parent->child(0)->appendRow(new QStandardItem(QStringLiteral("a1x")));
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(ZORVAN_QML_IMPORT_PATH));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import org.zorvan.halvex.private as StylePrivate
+        Item {
+            width: 400; height: 300
+            property bool mirrored: false
+            property alias slider: slider
+            property alias reference: reference
+            property alias lines: lines
+            Item {
+                LayoutMirroring.enabled: parent.mirrored
+                LayoutMirroring.childrenInherit: true
+                width: 400; height: 100
+                StylePrivate.StyleItem {
+                    id: slider
+                    elementType: "slider"; width: 200; height: 30
+                    maximum: 100000; value: 20000; step: 10000
+                }
+                StylePrivate.ItemBranchIndicators { id: lines; y: 40; height: 20; width: implicitWidth }
+            }
+            StylePrivate.StyleItem {
+                id: reference
+                LayoutMirroring.enabled: true
+                y: 100
+                elementType: "slider"; width: 200; height: 30
+                maximum: 100000; value: 20000; step: 10000
+            }
+        }
+    )", QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    auto *rootItem = qobject_cast<QQuickItem *>(root.get());
+    rootItem->setParentItem(m_window->contentItem());
+    auto *slider = root->property("slider").value<StyleItem *>();
+    auto *reference = root->property("reference").value<StyleItem *>();
+    auto *lines = root->property("lines").value<ItemBranchIndicators *>();
+    lines->setModelIndex(parent->child(0)->child(0)->index());
+    QCOMPARE(lines->levels(), (QList<bool>{true, true}));
+    lines->setModelIndex(parent->child(1)->index());
+    QCOMPARE(lines->levels(), (QList<bool>{true}));
+    lines->setWidth(2 * QApplication::style()->pixelMetric(QStyle::PM_TreeViewIndentation));
+    QVERIFY(!grab(slider).isNull());
+    QTRY_VERIFY(!lines->paintedImage().isNull());
+
+    // Where the one line is: in the leading column.
+    auto lineSide = [lines] {
+        const QImage img = lines->paintedImage().convertToFormat(QImage::Format_ARGB32);
+        int left = 0, right = 0;
+        for (int y = 0; y < img.height(); ++y) {
+            for (int x = 0; x < img.width(); ++x) {
+                if (qAlpha(img.pixel(x, y)) > 0)
+                    (x < img.width() / 2 ? left : right) += 1;
+            }
+        }
+        return left > 0 && right == 0 ? 'l' : right > 0 && left == 0 ? 'r' : '?';
+    };
+    QVERIFY(slider->paintedImage() != reference->paintedImage());
+    QCOMPARE(lineSide(), 'l');
+    root->setProperty("mirrored", true);
+    QTRY_COMPARE(slider->paintedImage(), reference->paintedImage());
+    QTRY_COMPARE(lineSide(), 'r');
+    root->setProperty("mirrored", false);
+    QTRY_VERIFY(slider->paintedImage() != reference->paintedImage());
+    QTRY_COMPARE(lineSide(), 'l');
 }
 
 // Whatever palette an item inherits (its window's, a parent's) is what it
