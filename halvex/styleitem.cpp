@@ -69,10 +69,9 @@ bool StyleWatcher::eventFilter(QObject *watched, QEvent *e)
 
 StyleWatcher *StyleWatcher::instance()
 {
+    // One per application: deleted with it, made anew for a later one.
     static QPointer<StyleWatcher> watcher;
-    static bool made = false;
-    if (!made && qobject_cast<QApplication *>(QCoreApplication::instance())) {
-        made = true;
+    if (!watcher && qobject_cast<QApplication *>(QCoreApplication::instance())) {
         watcher = new StyleWatcher;
         qAddPostRoutine([] { delete watcher.data(); });
     }
