@@ -139,10 +139,18 @@ QCache<QByteArray, QImage> &fullImageCache()
     return cache;
 }
 
-bool hasIconProperty(const QVariantMap &properties)
+// Whether the item shows an icon: its picture is in no key (a theme or a
+// file may change it under the same name).  The buttons' documents pass
+// "icon" always, null or empty when there is none.
+bool showsIcon(const QVariantMap &properties)
 {
-    for (auto it = properties.cbegin(); it != properties.cend(); ++it) {
-        if (it.key().startsWith(QLatin1String("icon"), Qt::CaseInsensitive))
+    for (const char *key : {"icon", "currentIcon"}) {
+        const QVariant v = properties.value(QLatin1String(key));
+        if (!v.isValid() || v.isNull())
+            continue;
+        if (v.metaType() == QMetaType::fromType<QUrl>() ? !v.toUrl().isEmpty() : !v.toString().isEmpty())
+            return true;
+        if (!v.canConvert<QString>())
             return true;
     }
     return false;
@@ -854,7 +862,7 @@ void StyleItem::updatePolish()
         // picture, unless the style animates it or it shows an icon, which
         // the key does not describe.
         QByteArray key;
-        if (!m_animationTarget && !hasIconProperty(m_properties)) {
+        if (!m_animationTarget && !showsIcon(m_properties)) {
             key = stateKey(c, dpr);
             key += c.text.toUtf8();
             key += '\x1e';
