@@ -16,12 +16,14 @@
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
 
+#include <memory>
+
 #include <cstdio>
 
 namespace {
 
 constexpr int keystrokes = 60;
-constexpr int rounds = 5;
+constexpr int rounds = 9;
 
 const char *const editorQml = R"(
 import QtQuick
@@ -80,67 +82,81 @@ int itemsBelow(QQuickItem *item)
     return count;
 }
 
-struct Result
+// One text edit of a number of paragraphs in a window of its own, the
+// cursor after "quick" in the middle paragraph, scrolled into view.
+class Editor
 {
-    double msPerKey;
-    int items;
-};
-
-Result measure(QQuickWindow &window, QQmlEngine &engine, int paragraphs, bool checking)
-{
-    QQmlComponent component(&engine);
-    component.setData(editorQml, QUrl(QStringLiteral("qrc:/bench/editor.qml")));
-    if (component.isError()) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-        std::exit(1);
+public:
+    Editor(QQmlEngine &engine, int paragraphs, bool checking)
+    {
+        m_window.resize(600, 400);
+        m_window.show();
+        QQmlComponent component(&engine);
+        component.setData(editorQml, QUrl(QStringLiteral("qrc:/bench/editor.qml")));
+        m_root.reset(qobject_cast<QQuickItem *>(component.create()));
+        if (!m_root || !component.errors().isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+            std::exit(1);
+        }
+        m_root->setParentItem(m_window.contentItem());
+        m_root->setProperty("checking", checking);
+        m_edit = m_root->property("edit").value<QQuickItem *>();
+        QStringList lines;
+        for (int i = 0; i < paragraphs; ++i)
+            lines << QStringLiteral("Paragraph %1: the quick brown fox jumps over teh lazy dog while the wrold turns.").arg(i);
+        m_edit->setProperty("text", lines.join(QLatin1Char('\n')));
+        const int middle = int(lines.mid(0, paragraphs / 2).join(QLatin1Char('\n')).size()) + 1;
+        m_edit->setProperty("cursorPosition", middle + int(lines.at(paragraphs / 2).indexOf(QLatin1String("quick"))) + 5);
+        m_edit->forceActiveFocus();
+        for (int i = 0; i < 10; ++i)
+            settle();
     }
-    std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem *>(component.create()));
-    if (!root || !component.errors().isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-        std::exit(1);
-    }
-    root->setParentItem(window.contentItem());
-    root->setProperty("checking", checking);
-    auto *edit = root->property("edit").value<QQuickItem *>();
-    QStringList lines;
-    for (int i = 0; i < paragraphs; ++i)
-        lines << QStringLiteral("Paragraph %1: the quick brown fox jumps over teh lazy dog while the wrold turns.").arg(i);
-    edit->setProperty("text", lines.join(QLatin1Char('\n')));
-    // The cursor after "quick" in the middle paragraph, scrolled into view.
-    const int middle = int(lines.mid(0, paragraphs / 2).join(QLatin1Char('\n')).size()) + 1;
-    edit->setProperty("cursorPosition", middle + int(lines.at(paragraphs / 2).indexOf(QLatin1String("quick"))) + 5);
-    edit->forceActiveFocus();
 
-    QQuickWindowPrivate *wd = QQuickWindowPrivate::get(&window);
-    auto settle = [&] {
-        QCoreApplication::processEvents();
-        wd->polishItems();
-        QCoreApplication::processEvents();
-        wd->polishItems();
-    };
-    for (int i = 0; i < 10; ++i)
-        settle();
-
-    auto key = [&](int code, const QString &text) {
-        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(&window, &press);
-        QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(&window, &release);
-        settle();
-    };
-    QList<double> runs;
-    for (int round = 0; round < rounds; ++round) {
+    // Milliseconds per keystroke: typing a letter and taking it back leaves
+    // the document as it was.
+    double type()
+    {
         QElapsedTimer timer;
         timer.start();
-        // Typing and taking back a letter leaves the document as it was.
         for (int i = 0; i < keystrokes / 2; ++i) {
             key(Qt::Key_X, QStringLiteral("x"));
             key(Qt::Key_Backspace, QString());
         }
-        runs << double(timer.nsecsElapsed()) / 1e6 / keystrokes;
+        return double(timer.nsecsElapsed()) / 1e6 / keystrokes;
     }
-    std::sort(runs.begin(), runs.end());
-    return {runs.at(runs.size() / 2), itemsBelow(edit)};
+
+    int items() const { return itemsBelow(m_edit); }
+
+private:
+    // Everything a keystroke sets off: timers, posted events and the polish
+    // that comes before the next frame.
+    void settle()
+    {
+        QQuickWindowPrivate *wd = QQuickWindowPrivate::get(&m_window);
+        for (int i = 0; i < 2; ++i) {
+            QCoreApplication::processEvents();
+            wd->polishItems();
+        }
+    }
+    void key(int code, const QString &text)
+    {
+        // Straight to the text edit: of the two windows only one is active.
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(m_edit, &press);
+        QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(m_edit, &release);
+        settle();
+    }
+
+    QQuickWindow m_window;
+    std::unique_ptr<QQuickItem> m_root;
+    QQuickItem *m_edit = nullptr;
+};
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
 }
 
 double creationMicroseconds()
@@ -154,8 +170,7 @@ double creationMicroseconds()
             delete new SpellcheckHighlighter;
         runs << double(timer.nsecsElapsed()) / 1e3 / count;
     }
-    std::sort(runs.begin(), runs.end());
-    return runs.at(runs.size() / 2);
+    return median(runs);
 }
 
 } // namespace
@@ -163,20 +178,22 @@ double creationMicroseconds()
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    QQuickWindow window;
-    window.resize(600, 400);
-    window.show();
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral(ZORVAN_QML_IMPORT_PATH));
-    for (int i = 0; i < 20; ++i)
-        QCoreApplication::processEvents();
 
     std::printf("%s\n", qPrintable(machineLine()));
-    std::printf("%-12s %14s %14s %12s\n", "paragraphs", "ms/key plain", "ms/key spell", "items spell");
+    std::printf("%-12s %14s %14s %12s\n", "paragraphs", "ms/key plain", "ms/key spell", "wave items");
     for (int paragraphs : {500, 8000}) {
-        const Result plain = measure(window, engine, paragraphs, false);
-        const Result spell = measure(window, engine, paragraphs, true);
-        std::printf("%-12d %14.2f %14.2f %12d\n", paragraphs, plain.msPerKey, spell.msPerKey, spell.items - plain.items);
+        Editor plain(engine, paragraphs, false);
+        Editor spell(engine, paragraphs, true);
+        // Taking turns, so that a busy moment on the machine falls on both.
+        QList<double> plainRuns, spellRuns;
+        for (int round = 0; round < rounds; ++round) {
+            plainRuns << plain.type();
+            spellRuns << spell.type();
+        }
+        std::printf("%-12d %14.2f %14.2f %12d\n", paragraphs, median(plainRuns), median(spellRuns),
+                    spell.items() - plain.items());
     }
     std::printf("making a highlighter: %.1f us\n", creationMicroseconds());
     return 0;
