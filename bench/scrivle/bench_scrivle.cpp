@@ -2,11 +2,10 @@
 // scrolled text edit of 500 and of 8 000 paragraphs (two misspelt words in
 // each), with and without a highlighter, the wavy-line items that are kept,
 // and the cost of making one highlighter.
+#include "../controls/harness.h"
 #include "spellcheckhighlighter.h"
 
 #include <QtCore/qelapsedtimer.h>
-#include <QtCore/qfile.h>
-#include <QtCore/qthread.h>
 #include <QtGui/qevent.h>
 #include <QtGui/qguiapplication.h>
 #include <QtGui/qtextdocument.h>
@@ -16,9 +15,9 @@
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
 
-#include <memory>
-
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -62,17 +61,6 @@ Flickable {
     }
 }
 )";
-
-QString machineLine()
-{
-    QFile loadavg(QStringLiteral("/proc/loadavg"));
-    QString load = QStringLiteral("?");
-    if (loadavg.open(QIODevice::ReadOnly))
-        load = QString::fromLatin1(loadavg.readAll()).section(QLatin1Char(' '), 0, 0);
-    return QStringLiteral("%1 cores, load average %2, Qt %3, QPA %4")
-        .arg(QThread::idealThreadCount())
-        .arg(load, QString::fromLatin1(qVersion()), qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("default")));
-}
 
 int itemsBelow(QQuickItem *item)
 {
@@ -153,12 +141,6 @@ private:
     QQuickItem *m_edit = nullptr;
 };
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
 double creationMicroseconds()
 {
     constexpr int count = 200;
@@ -170,7 +152,7 @@ double creationMicroseconds()
             delete new SpellcheckHighlighter;
         runs << double(timer.nsecsElapsed()) / 1e3 / count;
     }
-    return median(runs);
+    return bench::median(runs);
 }
 
 } // namespace
@@ -181,7 +163,7 @@ int main(int argc, char **argv)
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral(ZORVAN_QML_IMPORT_PATH));
 
-    std::printf("%s\n", qPrintable(machineLine()));
+    std::printf("%s\n", qPrintable(bench::machineLine()));
     std::printf("%-12s %14s %14s %12s\n", "paragraphs", "ms/key plain", "ms/key spell", "wave items");
     for (int paragraphs : {500, 8000}) {
         Editor plain(engine, paragraphs, false);
@@ -192,7 +174,7 @@ int main(int argc, char **argv)
             plainRuns << plain.type();
             spellRuns << spell.type();
         }
-        std::printf("%-12d %14.2f %14.2f %12d\n", paragraphs, median(plainRuns), median(spellRuns),
+        std::printf("%-12d %14.2f %14.2f %12d\n", paragraphs, bench::median(plainRuns), bench::median(spellRuns),
                     spell.items() - plain.items());
     }
     std::printf("making a highlighter: %.1f us\n", creationMicroseconds());
