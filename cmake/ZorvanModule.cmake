@@ -21,6 +21,8 @@ function(zorvan_layer_module target)
         ${extra})
     target_link_libraries(${target} PUBLIC Qt6::Core Qt6::Gui Qt6::Qml Qt6::Quick ${arg_LIBS})
     target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    # Small headers the layers share (common/).
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/common)
 
     string(REPLACE "." "/" module_path "${arg_URI}")
     set(qml_dest "${ZORVAN_QML_INSTALL_DIR}/${module_path}")

@@ -18,9 +18,11 @@ PartialCheckMark::PartialCheckMark(QQuickItem *parent)
     : QQuickPaintedItem(parent)
 {
     connect(this, &QQuickItem::enabledChanged, this, [this] { update(); });
+    // One connection, to the window the mark is in now.
     connect(this, &QQuickItem::windowChanged, this, [this](QQuickWindow *window) {
+        disconnect(m_windowActive);
         if (window)
-            connect(window, &QWindow::activeChanged, this, [this] { update(); });
+            m_windowActive = connect(window, &QWindow::activeChanged, this, [this] { update(); });
     });
     updateImplicitSize();
     if (QCoreApplication *app = QCoreApplication::instance())

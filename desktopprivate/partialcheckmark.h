@@ -45,4 +45,5 @@ private:
     bool m_sunken = false;
     bool m_hasFocus = false;
     QString m_styleName;
+    QMetaObject::Connection m_windowActive;
 };

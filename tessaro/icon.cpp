@@ -1,11 +1,12 @@
 #include "icon.h"
 
+#include <iconthemefallback.h>
 #include <platformtheme.h>
 
 #include <QtCore/qcache.h>
+#include <QtCore/qdatetime.h>
 #include <QtCore/qfileinfo.h>
 #include <QtCore/qhash.h>
-#include <QtCore/qstandardpaths.h>
 #include <QtCore/qurl.h>
 #include <QtGui/qguiapplication.h>
 #include <QtGui/qicon.h>
@@ -21,35 +22,6 @@
 #include <algorithm>
 
 namespace {
-
-// The desktop decides the icon theme. Only when it names none (bare
-// environments, offscreen runs) the icon folders of the XDG data directories
-// are searched and a freely licensed theme found there is used.
-void ensureIconTheme()
-{
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    if (!QIcon::themeName().isEmpty() && QIcon::themeName() != QLatin1String("hicolor"))
-        return;
-    QStringList paths = QIcon::themeSearchPaths();
-    const QStringList dataIcons = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
-                                                            QStandardPaths::LocateDirectory);
-    for (const QString &path : dataIcons) {
-        if (!paths.contains(path))
-            paths.append(path);
-    }
-    QIcon::setThemeSearchPaths(paths);
-    for (const char *name : {"breeze", "Adwaita"}) {
-        for (const QString &path : std::as_const(paths)) {
-            if (QFileInfo::exists(path + u'/' + QLatin1String(name) + QLatin1String("/index.theme"))) {
-                QIcon::setThemeName(QLatin1String(name));
-                return;
-            }
-        }
-    }
-}
 
 QIcon lookUp(const QString &name, bool *symbolic)
 {
@@ -134,7 +106,7 @@ bool cachesCurrent()
 
 QIcon themeIcon(const QString &name, bool *symbolic)
 {
-    ensureIconTheme();
+    zorvan::ensureIconTheme();
     cachesCurrent();
     auto &cache = lookupCache();
     auto it = cache.constFind(name);
@@ -163,6 +135,49 @@ QImage themePicture(const QString &name, const QIcon &icon, const QSize &pixelSi
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     pictureCache().insert(key, new QImage(image));
     return image;
+}
+
+// A picture file, read once and shared by every icon that shows it: SVG
+// files as an icon (drawn at each size), other files decoded. A file
+// written anew is read again.
+struct FilePicture
+{
+    QIcon icon;
+    QImage image;
+    QDateTime modified;
+};
+
+QCache<QString, FilePicture> &fileCache()
+{
+    // Costs in KiB of decoded pixels: at most 32 MiB.
+    static QCache<QString, FilePicture> cache(32 * 1024);
+    return cache;
+}
+
+const FilePicture *filePicture(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return nullptr;
+    const QDateTime modified = info.lastModified();
+    if (const FilePicture *cached = fileCache().object(path); cached && cached->modified == modified)
+        return cached;
+    FilePicture picture;
+    picture.modified = modified;
+    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) || path.endsWith(QLatin1String(".svgz"), Qt::CaseInsensitive))
+        picture.icon = QIcon(path);
+    else
+        picture.image = QImage(path);
+    const qsizetype cost = picture.image.sizeInBytes() / 1024 + 1;
+    if (cost > fileCache().maxCost()) {
+        // Larger than the whole cache: not kept.
+        static FilePicture uncached;
+        uncached = std::move(picture);
+        return &uncached;
+    }
+    auto *kept = new FilePicture(std::move(picture));
+    fileCache().insert(path, kept, cost);
+    return kept;
 }
 
 QString localPath(const QUrl &url)
@@ -228,7 +243,10 @@ void Icon::setSelected(bool selected)
 
 void Icon::sourceUpdated()
 {
-    const bool valid = !render(QSize(1, 1)).isNull();
+    // Whether there is anything to draw, from the shared lookups and file
+    // pictures: nothing is drawn until the icon is polished at its size.
+    const Picture source = picture();
+    const bool valid = !source.icon.isNull() || !source.image.isNull();
     if (valid != m_valid) {
         m_valid = valid;
         emit validChanged();
@@ -272,30 +290,16 @@ void Icon::itemChange(ItemChange change, const ItemChangeData &value)
     QQuickItem::itemChange(change, value);
 }
 
-QImage Icon::render(const QSize &pixelSize) const
+Icon::Picture Icon::picture() const
 {
-    if (pixelSize.isEmpty())
-        return QImage();
-    QIcon::Mode mode = !isEnabled() ? QIcon::Disabled : m_selected ? QIcon::Selected : QIcon::Normal;
-    QColor tint = m_color;
-    bool symbolic = false;
-    QImage image;
-    const auto fromIcon = [&](const QIcon &icon) {
-        if (!icon.isNull())
-            image = icon.pixmap(pixelSize, 1.0, mode).toImage();
-    };
-    const auto fromImage = [&](const QImage &source) {
-        if (!source.isNull())
-            image = source.scaled(pixelSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    };
-
+    Picture out;
     const QMetaType type = m_source.metaType();
     if (type == QMetaType::fromType<QIcon>()) {
-        fromIcon(m_source.value<QIcon>());
+        out.icon = m_source.value<QIcon>();
     } else if (type == QMetaType::fromType<QImage>()) {
-        fromImage(m_source.value<QImage>());
+        out.image = m_source.value<QImage>();
     } else if (type == QMetaType::fromType<QPixmap>()) {
-        fromImage(m_source.value<QPixmap>().toImage());
+        out.image = m_source.value<QPixmap>().toImage();
     } else if (type == QMetaType::fromType<QUrl>() || type == QMetaType::fromType<QString>()) {
         QUrl url;
         QString name;
@@ -321,24 +325,39 @@ QImage Icon::render(const QSize &pixelSize) const
                     url = context->resolvedUrl(url);
             }
             const QString path = localPath(url);
-            if (!path.isEmpty() && QFileInfo::exists(path)) {
-                if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)
-                    || path.endsWith(QLatin1String(".svgz"), Qt::CaseInsensitive))
-                    fromIcon(QIcon(path));
-                else
-                    fromImage(QImage(path));
+            if (const FilePicture *file = path.isEmpty() ? nullptr : filePicture(path)) {
+                out.icon = file->icon;
+                out.image = file->image;
             }
         } else if (!name.isEmpty()) {
-            const QIcon icon = themeIcon(name, &symbolic);
-            // A selected symbolic icon is drawn in the selection's text
-            // colour, as the text beside it is.
-            if (symbolic && m_selected && tint.alpha() == 0) {
-                if (m_theme)
-                    tint = m_theme->highlightedTextColor();
-                mode = QIcon::Normal;
-            }
-            image = themePicture(name, icon, pixelSize, mode);
+            out.icon = themeIcon(name, &out.symbolic);
+            out.themeName = name;
         }
+    }
+    return out;
+}
+
+QImage Icon::render(const QSize &pixelSize) const
+{
+    if (pixelSize.isEmpty())
+        return QImage();
+    QIcon::Mode mode = !isEnabled() ? QIcon::Disabled : m_selected ? QIcon::Selected : QIcon::Normal;
+    QColor tint = m_color;
+    const Picture source = picture();
+    QImage image;
+    if (!source.themeName.isEmpty()) {
+        // A selected symbolic icon is drawn in the selection's text colour,
+        // as the text beside it is.
+        if (source.symbolic && m_selected && tint.alpha() == 0) {
+            if (m_theme)
+                tint = m_theme->highlightedTextColor();
+            mode = QIcon::Normal;
+        }
+        image = themePicture(source.themeName, source.icon, pixelSize, mode);
+    } else if (!source.icon.isNull()) {
+        image = source.icon.pixmap(pixelSize, 1.0, mode).toImage();
+    } else if (!source.image.isNull()) {
+        image = source.image.scaled(pixelSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
     if (image.isNull())
         return image;

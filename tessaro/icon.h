@@ -3,6 +3,7 @@
 
 #include <QtCore/qpointer.h>
 #include <QtGui/qcolor.h>
+#include <QtGui/qicon.h>
 #include <QtGui/qimage.h>
 #include <QtQml/qqml.h>
 #include <QtQuick/qquickitem.h>
@@ -53,6 +54,16 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
+    // What the source names, from the shared theme lookups and file
+    // pictures; nothing drawn yet.
+    struct Picture
+    {
+        QIcon icon;
+        QImage image;
+        QString themeName;
+        bool symbolic = false;
+    };
+    Picture picture() const;
     void sourceUpdated();
     void ensureTheme();
     void markDirty();

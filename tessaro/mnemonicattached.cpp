@@ -40,7 +40,8 @@ public:
     void add(MnemonicAttached *attached)
     {
         m_members.append(attached);
-        attached->m_active = m_active;
+        // A control that joins while Alt is held shows its letter at once.
+        attached->setOutputs(attached->m_pos, m_active);
         schedule();
     }
 

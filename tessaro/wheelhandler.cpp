@@ -46,8 +46,8 @@ QPointF WheelHandler::scrollDelta(const QWheelEvent *event) const
         const int lines = QGuiApplication::styleHints()->wheelScrollLines();
         delta = QPointF(event->angleDelta()) / 120.0 * lines * m_lineStep;
     }
-    if (event->inverted())
-        delta = -delta;
+    // An inverted event (natural scrolling) comes already turned round by the
+    // platform; like every other view, take the delta as it stands.
     // Shift turns a vertical wheel into horizontal scrolling.
     if ((event->modifiers() & Qt::ShiftModifier) && qFuzzyIsNull(delta.x()))
         delta = QPointF(delta.y(), 0);

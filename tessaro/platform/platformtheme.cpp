@@ -128,6 +128,31 @@ public:
 
     QHash<QObject *, PlatformTheme *> themes;
 
+    // The popups that some theme's chain passes through, by the item each is
+    // shown over: a theme set on that item reaches them, wherever they are
+    // declared.
+    QMultiHash<QQuickItem *, QQuickPopup *> popupsOver;
+
+    void trackPopup(QQuickPopup *popup)
+    {
+        if (m_popupParents.contains(popup))
+            return;
+        const auto place = [this, popup](QQuickItem *over) {
+            popupsOver.remove(m_popupParents.value(popup), popup);
+            m_popupParents.insert(popup, over);
+            if (over)
+                popupsOver.insert(over, popup);
+        };
+        place(popup->parentItem());
+        connect(popup, &QQuickPopup::parentChanged, this, [popup, place] { place(popup->parentItem()); });
+        connect(popup, &QObject::destroyed, this, [this, popup] { popupsOver.remove(m_popupParents.take(popup), popup); });
+    }
+    // Themes to look for their ancestor again when the object (a link of
+    // their chain that has no visual parent) leaves its QObject parent. The
+    // watcher filters the application's events, so one lookup serves every
+    // window and object, however many themes there are.
+    QHash<QObject *, QSet<PlatformTheme *>> leaving;
+
 signals:
     void paletteChanged();
     void fontChanged();
@@ -135,6 +160,14 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::ChildRemoved) {
+            const auto it = leaving.constFind(static_cast<QChildEvent *>(event)->child());
+            if (it != leaving.constEnd()) {
+                for (PlatformTheme *theme : *it)
+                    QMetaObject::invokeMethod(theme, &PlatformTheme::resolveParent, Qt::QueuedConnection);
+            }
+            return false;
+        }
         if (watched == QCoreApplication::instance()) {
             if (event->type() == QEvent::ApplicationPaletteChange) {
                 m_valid = false;
@@ -147,6 +180,7 @@ protected:
     }
 
 private:
+    QHash<QQuickPopup *, QQuickItem *> m_popupParents;
     Colors m_colors[PlatformTheme::Complementary + 1];
     bool m_valid = false;
 };
@@ -160,14 +194,17 @@ PlatformTheme::PlatformTheme(QObject *parent)
     connect(watcher, &ThemeChangeWatcher::fontChanged, this, &PlatformTheme::defaultFontChanged);
     if (m_object) {
         watcher->themes.insert(m_object, this);
+        // Until it sets something, a theme is not one that others follow:
+        // made by a mere read, it changes nobody's colours.
         resolveParent();
-        adoptDescendants();
     }
 }
 
 PlatformTheme::~PlatformTheme()
 {
     auto *watcher = ThemeChangeWatcher::instance(false);
+    if (watcher)
+        stopWatchingChain(watcher);
     if (watcher && m_object) {
         auto it = watcher->themes.find(m_object);
         if (it != watcher->themes.end() && it.value() == this)
@@ -211,20 +248,30 @@ QObject *PlatformTheme::themeParentOf(QObject *object)
 
 void PlatformTheme::setColorSet(ColorSet set)
 {
-    if (m_own == set)
-        return;
+    const bool changed = m_own != set;
     m_own = set;
-    if (!(m_inherit && m_parent))
+    if (changed && !(m_inherit && m_parent))
         updateEffective();
+    setExplicit();
 }
 
 void PlatformTheme::setInherit(bool inherit)
 {
-    if (m_inherit == inherit)
+    if (m_inherit != inherit) {
+        m_inherit = inherit;
+        emit inheritChanged();
+        updateEffective();
+    }
+    setExplicit();
+}
+
+void PlatformTheme::setExplicit()
+{
+    if (m_explicit)
         return;
-    m_inherit = inherit;
-    emit inheritChanged();
-    updateEffective();
+    // From now on the themes below follow this one.
+    m_explicit = true;
+    adoptDescendants();
 }
 
 void PlatformTheme::updateEffective(bool paletteChanged)
@@ -243,21 +290,17 @@ void PlatformTheme::resolveParent()
     for (const auto &c : std::as_const(m_connections))
         disconnect(c);
     m_connections.clear();
-    for (const auto &watched : std::as_const(m_watched)) {
-        if (watched)
-            watched->removeEventFilter(this);
-    }
-    m_watched.clear();
-    m_chain.clear();
-
     auto *watcher = ThemeChangeWatcher::instance();
+    stopWatchingChain(watcher);
+
     PlatformTheme *found = nullptr;
     QSet<QObject *> seen;
     QObject *object = m_object;
     while (object && !seen.contains(object)) {
         seen.insert(object);
         if (object != m_object) {
-            if (PlatformTheme *theme = watcher->themes.value(object)) {
+            PlatformTheme *theme = watcher->themes.value(object);
+            if (theme && theme->m_explicit) {
                 found = theme;
                 break;
             }
@@ -267,7 +310,6 @@ void PlatformTheme::resolveParent()
         // tells its old parent when it leaves (the new one is known once the
         // move is over), which matters for items too while they have no
         // visual parent.
-        m_chain.insert(object);
         // A move to a new parent re-resolves at once; a move out of the tree
         // (which is also how an item's parent takes leave while it is
         // destroyed) only once control is back in the event loop.
@@ -278,17 +320,16 @@ void PlatformTheme::resolveParent()
             }));
             hasVisualParent = item->parentItem();
         } else if (auto *popup = qobject_cast<QQuickPopup *>(object)) {
+            watcher->trackPopup(popup);
             QPointer<QQuickPopup> guard(popup);
             m_connections.append(connect(popup, &QQuickPopup::parentChanged, this, [this, guard] {
                 parentMoved(guard && guard->parentItem());
             }));
             hasVisualParent = popup->parentItem();
         }
-        if (!hasVisualParent) {
-            if (QObject *objectParent = object->parent()) {
-                m_watched.append(objectParent);
-                objectParent->installEventFilter(this);
-            }
+        if (!hasVisualParent && object->parent()) {
+            watcher->leaving[object].insert(this);
+            m_leaving.append(object);
         }
         if (object != m_object) {
             m_connections.append(connect(object, &QObject::destroyed, this, [this] {
@@ -317,23 +358,22 @@ void PlatformTheme::parentMoved(bool toParent)
         QMetaObject::invokeMethod(this, &PlatformTheme::resolveParent, Qt::QueuedConnection);
 }
 
-bool PlatformTheme::eventFilter(QObject *watched, QEvent *event)
+void PlatformTheme::stopWatchingChain(ThemeChangeWatcher *watcher)
 {
-    if (event->type() == QEvent::ChildRemoved) {
-        QObject *child = static_cast<QChildEvent *>(event)->child();
-        for (const auto &object : std::as_const(m_watched)) {
-            if (object == watched && child && (child == m_object || m_chain.contains(child))) {
-                QMetaObject::invokeMethod(this, &PlatformTheme::resolveParent, Qt::QueuedConnection);
-                break;
-            }
-        }
+    for (QObject *object : std::as_const(m_leaving)) {
+        auto it = watcher->leaving.find(object);
+        if (it == watcher->leaving.end())
+            continue;
+        it->remove(this);
+        if (it->isEmpty())
+            watcher->leaving.erase(it);
     }
-    return false;
+    m_leaving.clear();
 }
 
 void PlatformTheme::adoptDescendants()
 {
-    // Themes made earlier below this object followed something above it.
+    // The themes below this object followed something above it until now.
     auto *watcher = ThemeChangeWatcher::instance();
     QSet<QObject *> seen;
     QList<QObject *> pending;
@@ -349,6 +389,9 @@ void PlatformTheme::adoptDescendants()
         if (auto *item = qobject_cast<QQuickItem *>(object)) {
             for (QQuickItem *child : item->childItems())
                 push(child);
+            // Popups shown over the item, wherever they are declared.
+            for (auto it = watcher->popupsOver.constFind(item); it != watcher->popupsOver.cend() && it.key() == item; ++it)
+                push(it.value());
         }
         if (auto *popup = qobject_cast<QQuickPopup *>(object))
             push(popup->popupItem());
@@ -362,7 +405,10 @@ void PlatformTheme::adoptDescendants()
         if (PlatformTheme *theme = watcher->themes.value(object)) {
             if (theme->m_parent != this)
                 theme->resolveParent();
-            continue;
+            // Below a theme that sets something, everything follows it; one
+            // that sets nothing passes this one on to what lies below.
+            if (theme->m_explicit)
+                continue;
         }
         if (qobject_cast<PlatformTheme *>(object))
             continue;

@@ -13,9 +13,10 @@ namespace Tessaro::Platform {
 class ThemeChangeWatcher;
 
 // A theme attached to one object. With `inherit` true (the default) it takes
-// the effective colour set of the nearest ancestor that has a theme, and uses
-// its own `colorSet` only when there is no such ancestor; with `inherit` false
-// it always uses its own `colorSet`. `colorSet` reads back the effective set.
+// the effective colour set of the nearest ancestor whose theme sets
+// `colorSet` or `inherit`, and uses its own `colorSet` only when there is no
+// such ancestor; with `inherit` false it always uses its own `colorSet`.
+// `colorSet` reads back the effective set.
 class Q_DECL_EXPORT PlatformTheme : public QObject
 {
     Q_OBJECT
@@ -62,7 +63,8 @@ public:
     qreal frameContrast() const { return 0.2; }
     QFont defaultFont() const;
 
-    // The theme this one follows while it inherits (nearest ancestor with a theme).
+    // The theme this one follows while it inherits (nearest ancestor whose
+    // theme sets something).
     PlatformTheme *parentTheme() const { return m_parent; }
 
     // The object whose theme an object's theme follows: the visual parent of
@@ -82,18 +84,23 @@ private:
     void parentMoved(bool toParent);
     void updateEffective(bool paletteChanged = false);
     void watchChain(QObject *from, QObject *to);
+    void setExplicit();
     void adoptDescendants();
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void stopWatchingChain(ThemeChangeWatcher *watcher);
 
     QObject *m_object = nullptr;
     QPointer<PlatformTheme> m_parent;
-    QList<QPointer<QObject>> m_watched;
-    QSet<QObject *> m_chain;
+    // The links of the chain whose leaving their QObject parent the watcher
+    // reports (used as keys only).
+    QList<QObject *> m_leaving;
     QList<QMetaObject::Connection> m_connections;
     QMetaObject::Connection m_parentConnection;
     ColorSet m_own = Window;
     ColorSet m_effective = Window;
     bool m_inherit = true;
+    // Whether `colorSet` or `inherit` was ever written: only such a theme is
+    // one that the themes below it follow.
+    bool m_explicit = false;
 };
 
 } // namespace Tessaro::Platform

@@ -13,7 +13,6 @@ Item {
     height: 320
 
     Component { id: roundComponent; RoundButton {} }
-    Component { id: noContentRound; RoundButton { text: "Go"; contentItem: null } }
     Component { id: tallIndicatorRound; RoundButton { text: "Go"; indicator: Rectangle { implicitWidth: 300; implicitHeight: 80 } } }
 
     // Reference colour sets.
@@ -265,16 +264,37 @@ Item {
             compare(p.shadow.height, p.bg.height)
         }
 
-        // The baseline reads a content item the application may remove,
-        // declared away or taken out at run time.
-        function test_noContentItem() {
-            const declared = createTemporaryObject(noContentRound, root)
-            verify(declared)
-            compare(declared.contentItem, null)
-            const button = createTemporaryObject(roundComponent, root, { text: "Go" })
-            verify(button.baselineOffset > 0)
-            button.contentItem = null
-            compare(button.baselineOffset, 0)
+        function test_replacedContent_data() {
+            return [
+                { tag: "declared null", declared: true, content: "null" },
+                { tag: "declared text", declared: true, content: "Text { text: \"x\"; topPadding: 20 }" },
+                { tag: "null at run time", declared: false, content: "null" },
+                { tag: "text at run time", declared: false, content: "Text { text: \"x\"; topPadding: 20 }" }
+            ]
+        }
+
+        // The baseline follows the content item the button ends up with,
+        // declared by the application or set later: 0 without one.
+        function test_replacedContent(data) {
+            const source = "import QtQuick; import org.zorvan.desktop; RoundButton { text: \"Go\""
+            let button
+            if (data.declared) {
+                button = createTemporaryQmlObject(source + "; contentItem: " + data.content + " }", root)
+            } else {
+                button = createTemporaryQmlObject(source + " }", root)
+                verify(button.baselineOffset > 0)
+                button.contentItem = data.content === "null" ? null
+                        : Qt.createQmlObject("import QtQuick; " + data.content, button)
+            }
+            const content = button.contentItem
+            if (data.content === "null") {
+                compare(content, null)
+                compare(button.baselineOffset, 0)
+            } else {
+                compare(content.y, button.topPadding)
+                verify(content.baselineOffset > 20)
+                compare(button.baselineOffset, content.y + content.baselineOffset)
+            }
             waitForRendering(button)
         }
 

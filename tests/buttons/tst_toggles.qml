@@ -220,6 +220,45 @@ Item {
             compare(control.baselineOffset, 0)
         }
 
+        function test_replacedContent_data() {
+            return perKind([
+                { tag: "declared null", declared: true, content: "null" },
+                { tag: "declared text", declared: true, content: "Text { text: \"One\\nTwo\\nThree\" }" },
+                { tag: "null at run time", declared: false, content: "null" },
+                { tag: "text at run time", declared: false, content: "Text { text: \"One\\nTwo\\nThree\" }" }
+            ])
+        }
+
+        // The placement and baseline follow the content item the control ends
+        // up with, whether the application declares it or sets it later, on a
+        // control wide and tall enough that leading and centred placements differ.
+        function test_replacedContent(data) {
+            const props = "width: 200; height: 100; text: \"x\""
+            let control
+            if (data.declared) {
+                control = createTemporaryQmlObject("import QtQuick; import org.zorvan.desktop; " + data.kind
+                                             + " { " + props + "; contentItem: " + data.content + " }", root)
+            } else {
+                control = createTemporaryQmlObject("import QtQuick; import org.zorvan.desktop; " + data.kind
+                                             + " { " + props + " }", root)
+                control.contentItem = data.content === "null" ? null
+                        : Qt.createQmlObject("import QtQuick; " + data.content, control)
+            }
+            const mark = control.indicator
+            const content = control.contentItem
+            if (data.content === "null") {
+                compare(content, null)
+                compare(mark.x, control.leftPadding + (control.availableWidth - mark.width) / 2)
+                compare(mark.y, control.topPadding + Math.round((control.availableHeight - mark.height) / 2))
+                compare(control.baselineOffset, 0)
+            } else {
+                compare(content.lineCount, 3)
+                compare(mark.x, control.leftPadding)
+                compare(mark.y, control.topPadding)
+                compare(control.baselineOffset, content.y + content.baselineOffset)
+            }
+        }
+
         function test_zeroWidthContent_data() {
             return perKind([{ tag: "zero width" }])
         }

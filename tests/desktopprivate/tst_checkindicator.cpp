@@ -5,6 +5,7 @@
 #include <QtQml/qqmlengine.h>
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickview.h>
+#include <QtQuick/qquickwindow.h>
 #include <QtTest/qtest.h>
 #include <QtWidgets/qapplication.h>
 #include <QtWidgets/qstyle.h>
@@ -52,6 +53,13 @@ int differences(const QImage &a, const QImage &b)
     }
     return count;
 }
+
+// A window that tells how many connections its activeChanged signal has.
+class CountingWindow : public QQuickWindow
+{
+public:
+    int activeReceivers() const { return receivers(SIGNAL(activeChanged())); }
+};
 
 } // namespace
 
@@ -161,6 +169,32 @@ private slots:
             style->drawPrimitive(radio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox, &other, &painter);
         }
         QVERIFY(differences(actual, otherImage) > size.width() * size.height() / 50);
+    }
+
+    // The partially checked mark repaints when its window's activation
+    // changes, through one connection to the window it is in, however often
+    // it moves between windows (popups open and close).
+    void partialMarkWatchesOneWindow()
+    {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral(ZORVAN_QML_IMPORT_PATH));
+        QQmlComponent component(&engine);
+        component.setData("import org.zorvan.desktop.private as Private\nPrivate.PartialCheckMark {}", QUrl());
+        std::unique_ptr<QQuickItem> mark(qobject_cast<QQuickItem *>(component.create()));
+        QVERIFY2(mark, qPrintable(component.errorString()));
+        CountingWindow a, b;
+        const int baseA = a.activeReceivers();
+        const int baseB = b.activeReceivers();
+        for (int i = 0; i < 20; ++i) {
+            mark->setParentItem(a.contentItem());
+            mark->setParentItem(b.contentItem());
+            mark->setParentItem(nullptr);
+        }
+        QCOMPARE(a.activeReceivers(), baseA);
+        QCOMPARE(b.activeReceivers(), baseB);
+        mark->setParentItem(a.contentItem());
+        QCOMPARE(a.activeReceivers(), baseA + 1);
+        QCOMPARE(b.activeReceivers(), baseB);
     }
 };
 

@@ -1,9 +1,16 @@
 // The framework seen from C++: theme colours against the palette, palette
-// changes, and icons drawn from values QML cannot make (QIcon, QImage).
+// changes, wheel events, and icons drawn from values QML cannot make (QIcon,
+// QImage) or from files whose decoding the test counts.
+#include <QtCore/private/qobject_p.h>
+#include <QtCore/qtemporarydir.h>
+#include <QtCore/qplugin.h>
 #include <QtGui/qguiapplication.h>
+#include <QtGui/qimageiohandler.h>
 #include <QtGui/qicon.h>
 #include <QtGui/qpainter.h>
 #include <QtGui/qpalette.h>
+#include <QtGui/qstylehints.h>
+#include <QtGui/qevent.h>
 #include <QtQml/qqmlcomponent.h>
 #include <QtQml/qqmlengine.h>
 #include <QtQuick/qquickitem.h>
@@ -16,6 +23,42 @@
 #include <units.h>
 
 using Tessaro::Platform::PlatformTheme;
+
+// An image format that counts how often its files are decoded: a plain blue
+// 8 x 8 picture from any ".counted" file.
+class CountingHandler : public QImageIOHandler
+{
+public:
+    static inline int reads = 0;
+    bool canRead() const override { return device() && device()->peek(7) == "counted"; }
+    bool read(QImage *image) override
+    {
+        ++reads;
+        device()->readAll();
+        *image = QImage(8, 8, QImage::Format_ARGB32_Premultiplied);
+        image->fill(QColor(0, 0, 255));
+        return true;
+    }
+};
+
+class CountingPlugin : public QImageIOPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QImageIOHandlerFactoryInterface_iid FILE "counted.json")
+public:
+    Capabilities capabilities(QIODevice *, const QByteArray &format) const override
+    {
+        return format == "counted" ? CanRead : Capabilities();
+    }
+    QImageIOHandler *create(QIODevice *device, const QByteArray &format) const override
+    {
+        auto *handler = new CountingHandler;
+        handler->setDevice(device);
+        handler->setFormat(format);
+        return handler;
+    }
+};
+Q_IMPORT_PLUGIN(CountingPlugin)
 
 class TestTessaro : public QObject
 {
@@ -135,6 +178,81 @@ private slots:
         delete child;
     }
 
+    // A wheel event scrolls a handler's target the way it scrolls a plain
+    // flickable, natural scrolling included: a platform that reports
+    // `inverted` has already turned the delta round.
+    void wheelLikePlainFlickable_data()
+    {
+        QTest::addColumn<bool>("inverted");
+        QTest::addColumn<int>("angle");
+        QTest::newRow("up") << false << 120;
+        QTest::newRow("down") << false << -120;
+        QTest::newRow("up, inverted") << true << 120;
+        QTest::newRow("down, inverted") << true << -120;
+    }
+
+    void wheelLikePlainFlickable()
+    {
+        QFETCH(bool, inverted);
+        QFETCH(int, angle);
+        QQuickWindow window;
+        window.resize(200, 100);
+        QQmlComponent component(&m_engine);
+        component.setData(R"(
+import QtQuick
+import org.zorvan.tessaro as Tessaro
+Item {
+    property alias plain: plain
+    property alias handled: handled
+    Flickable { id: plain; width: 100; height: 100; contentHeight: 2000; contentY: 500 }
+    Flickable {
+        id: handled; x: 100; width: 100; height: 100; contentHeight: 2000; contentY: 500
+        Tessaro.WheelHandler { target: handled }
+    }
+})", QUrl());
+        std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem *>(component.create()));
+        QVERIFY2(root, qPrintable(component.errorString()));
+        root->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *plain = root->property("plain").value<QQuickItem *>();
+        auto *handled = root->property("handled").value<QQuickItem *>();
+        for (const QPointF at : {QPointF(50, 50), QPointF(150, 50)}) {
+            QWheelEvent event(at, window.mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, inverted);
+            QCoreApplication::sendEvent(&window, &event);
+        }
+        QTRY_VERIFY(!plain->property("moving").toBool());
+        const qreal plainMove = plain->property("contentY").toReal() - 500;
+        const qreal step = QGuiApplication::styleHints()->wheelScrollLines() * 20.0;
+        QVERIFY(!qFuzzyIsNull(plainMove));
+        QCOMPARE(handled->property("contentY").toReal(), plainMove < 0 ? 500 - step : 500 + step);
+    }
+
+    // However many themed items a window holds, their themes add no event
+    // filter of their own to it: every event the window gets would pass
+    // through each of them.
+    void themedItemsAddNoWindowFilters()
+    {
+        QQuickWindow window;
+        const auto filters = [&window] {
+            const auto *d = QObjectPrivate::get(&window);
+            return d->extraData ? d->extraData->eventFilters.size() : 0;
+        };
+        const qsizetype before = filters();
+        QQmlComponent component(&m_engine);
+        component.setData(R"(
+import QtQuick
+import org.zorvan.tessaro as Tessaro
+Column {
+    Repeater { model: 200; Text { text: index; color: Tessaro.Theme.textColor } }
+})", QUrl());
+        std::unique_ptr<QQuickItem> column(qobject_cast<QQuickItem *>(component.create()));
+        QVERIFY2(column, qPrintable(component.errorString()));
+        column->setParentItem(window.contentItem());
+        QCOMPARE(filters(), before);
+    }
+
     void icon_data()
     {
         QTest::addColumn<QVariant>("source");
@@ -177,6 +295,40 @@ private slots:
         const QImage image = window.grabWindow();
         QCOMPARE(image.pixelColor(16, 16), expected);
         QCOMPARE(image.pixelColor(40, 40), QColor(Qt::white));
+    }
+
+    // Icons showing the same picture file decode it once between them, and
+    // tell whether they can draw before they draw.
+    void filePictureDecodedOnce()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("blue.counted")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("counted");
+        file.close();
+        const QUrl url = QUrl::fromLocalFile(file.fileName());
+        CountingHandler::reads = 0;
+        QQuickWindow window;
+        window.resize(100, 40);
+        window.setColor(Qt::white);
+        std::vector<std::unique_ptr<QQuickItem>> icons;
+        for (int i = 0; i < 3; ++i) {
+            QQmlComponent component(&m_engine);
+            component.setData("import QtQuick\nimport org.zorvan.tessaro as Tessaro\nTessaro.Icon { width: 32; height: 32 }", QUrl());
+            icons.emplace_back(qobject_cast<QQuickItem *>(component.create()));
+            QQuickItem *icon = icons.back().get();
+            QVERIFY2(icon, qPrintable(component.errorString()));
+            icon->setX(i * 33);
+            icon->setProperty("source", url);
+            QVERIFY(icon->property("valid").toBool());
+            icon->setParentItem(window.contentItem());
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage image = window.grabWindow();
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(image.pixelColor(i * 33 + 16, 16), QColor(0, 0, 255));
+        QCOMPARE(CountingHandler::reads, 1);
     }
 
     void relativeImage()

@@ -24,6 +24,11 @@ T.RadioButton {
 
     hoverEnabled: true
 
+    // The label's id keeps Qt from deferring the content item, and a content
+    // item the application declares then arrives during completion without a
+    // change signal: announce it, so the bindings that read it follow.
+    Component.onCompleted: if (contentItem !== contentLabel) contentItemChanged()
+
     Tessaro.MnemonicData.enabled: enabled && visible
     Tessaro.MnemonicData.controlType: Tessaro.MnemonicData.ActionElement
     Tessaro.MnemonicData.label: text

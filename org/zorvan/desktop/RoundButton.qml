@@ -18,6 +18,11 @@ T.RoundButton {
     // The application may remove the content item.
     baselineOffset: (contentItem?.y ?? 0) + (contentItem?.baselineOffset ?? 0)
 
+    // The ids inside the content grid keep Qt from deferring it, and a content
+    // item the application declares then arrives during completion without a
+    // change signal: announce it, so the bindings that read it follow.
+    Component.onCompleted: if (contentItem !== labelContent.parent) contentItemChanged()
+
     // Pressed in: the whole button, content included, moves a pixel right and down.
     transform: Translate {
         x: controlRoot.down || controlRoot.checked ? 1 : 0

@@ -1,5 +1,83 @@
+import QtQuick
 import QtQuick.Templates as T
+import org.zorvan.tessaro as Tessaro
+import org.zorvan.halvex.private as StylePrivate
 
 T.ScrollView {
     id: controlRoot
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding)
+
+    // The view's own colours only while a background is shown.
+    Tessaro.Theme.colorSet: Tessaro.Theme.View
+    Tessaro.Theme.inherit: !background || !background.visible
+
+    // Clear of the frame's border, and of the bars that take room.
+    topPadding: internal.frameTop
+    leftPadding: internal.frameLeft + (mirrored ? internal.verticalScrollBarWidth : 0)
+    rightPadding: internal.frameRight + (mirrored ? 0 : internal.verticalScrollBarWidth)
+    bottomPadding: internal.frameBottom + internal.horizontalScrollBarHeight
+
+    data: [
+        Tessaro.WheelHandler {
+            target: controlRoot.contentItem
+        },
+        QtObject {
+            id: internal
+
+            // The shown frame's border on each side; a background without
+            // border members gives none.
+            readonly property StylePrivate.StyleItem frame: controlRoot.background?.visible
+                                                            ? controlRoot.background as StylePrivate.StyleItem : null
+            readonly property real frameTop: frame?.topPadding ?? 0
+            readonly property real frameLeft: frame?.leftPadding ?? 0
+            readonly property real frameRight: frame?.rightPadding ?? 0
+            readonly property real frameBottom: frame?.bottomPadding ?? 0
+
+            // A bar takes room only while it is shown and interactive; the
+            // horizontal one asks the vertical bar whether it is (a view
+            // without a vertical bar asks the horizontal one).
+            readonly property real verticalScrollBarWidth:
+                controlRoot.ScrollBar.vertical?.visible && controlRoot.ScrollBar.vertical.interactive
+                ? controlRoot.ScrollBar.vertical.width : 0
+            readonly property real horizontalScrollBarHeight: {
+                const horizontal = controlRoot.ScrollBar.horizontal
+                const vertical = controlRoot.ScrollBar.vertical ?? horizontal
+                return horizontal?.visible && vertical.interactive ? horizontal.height : 0
+            }
+        }
+    ]
+
+    ScrollBar.vertical: ScrollBar {
+        parent: controlRoot
+        z: 1
+        x: controlRoot.mirrored ? internal.frameLeft : controlRoot.width - width - internal.frameRight
+        y: controlRoot.topPadding
+        height: controlRoot.availableHeight
+        active: controlRoot.ScrollBar.horizontal?.active ?? false
+    }
+
+    ScrollBar.horizontal: ScrollBar {
+        parent: controlRoot
+        z: 1
+        x: controlRoot.leftPadding
+        y: controlRoot.height - height - internal.frameBottom
+        width: controlRoot.availableWidth
+        active: controlRoot.ScrollBar.vertical?.active ?? false
+    }
+
+    background: StylePrivate.StyleItem {
+        control: controlRoot
+        elementType: "frame"
+        visible: controlRoot.Tessaro.StyleHints.showFramedBackground
+        sunken: true
+        raised: false
+        // The content's enabled state, not the view's.
+        enabled: controlRoot.contentItem?.enabled ?? true
+        hasFocus: controlRoot.activeFocus || (controlRoot.contentItem?.activeFocus ?? false)
+        hover: controlRoot.hovered
+    }
 }

@@ -20,6 +20,7 @@ TestCase {
         property string text
         property int type: Tessaro.MnemonicData.ActionElement
         property int clicks: 0
+        readonly property string shown: Tessaro.MnemonicData.richTextLabel
         width: 20
         height: 20
         Tessaro.MnemonicData.enabled: enabled && visible
@@ -174,6 +175,29 @@ TestCase {
         keyPress(Qt.Key_Alt)
         keyRelease(Qt.Key_Alt)
         compare(spy.count, 2)
+    }
+
+    Component {
+        id: loneControl
+        Control {}
+    }
+
+    // A control that joins a window while Alt is held there (a dialog opened
+    // with Alt down) shows its mnemonic, and says so.
+    function test_joins_while_alt_held() {
+        const control = createTemporaryObject(loneControl, null, { text: "&Save" })
+        const spy = createTemporaryObject(spyComponent, testCase, { target: control.Tessaro.MnemonicData, signalName: "activeChanged" })
+        keyPress(Qt.Key_Alt)
+        try {
+            control.parent = testCase.Window.window.contentItem
+            compare(control.Tessaro.MnemonicData.active, true)
+            compare(spy.count, 1)
+            compare(control.shown, "<u>S</u>ave")
+        } finally {
+            keyRelease(Qt.Key_Alt)
+        }
+        compare(spy.count, 2)
+        compare(control.shown, "Save")
     }
 
     Component {

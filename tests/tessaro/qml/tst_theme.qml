@@ -173,6 +173,86 @@ TestCase {
     }
 
     Component {
+        id: popupElsewhere
+        Item {
+            property alias target: target
+            property alias popup: popup
+            property alias inside: inside
+            width: 100
+            height: 100
+            Item { id: target; width: 100; height: 100 }
+            // Declared beside the item it is shown over, not inside it.
+            T.Popup {
+                id: popup
+                parent: target
+                width: 50
+                height: 50
+                contentItem: Item {
+                    Item {
+                        id: inside
+                        property color seen: Tessaro.Theme.backgroundColor
+                    }
+                }
+            }
+        }
+    }
+
+    // A popup follows the item it is shown over, also when that item's theme
+    // is made only after the popup's content read its own.
+    function test_popup_follows_item_shown_over() {
+        const holder = createTemporaryObject(popupElsewhere, testCase)
+        holder.popup.open()
+        tryCompare(holder.popup, "opened", true)
+        compare(holder.inside.Tessaro.Theme.colorSet, Tessaro.Theme.Window)
+        holder.target.Tessaro.Theme.inherit = false
+        holder.target.Tessaro.Theme.colorSet = Tessaro.Theme.Complementary
+        compare(holder.inside.Tessaro.Theme.colorSet, Tessaro.Theme.Complementary)
+        compare(holder.inside.seen, colorsOf(Tessaro.Theme.Complementary).backgroundColor)
+        holder.target.Tessaro.Theme.colorSet = Tessaro.Theme.View
+        compare(holder.inside.seen, colorsOf(Tessaro.Theme.View).backgroundColor)
+        holder.popup.close()
+    }
+
+    Component {
+        id: plainItem
+        Item {}
+    }
+
+    // Sets a colour set and keeps inherit, as the slider and the flat tool
+    // button do.
+    Component {
+        id: ownSetInheriting
+        Item {
+            property color seen: Tessaro.Theme.backgroundColor
+            Tessaro.Theme.colorSet: Tessaro.Theme.Button
+        }
+    }
+
+    function test_plain_ancestor_read_data() {
+        return [
+            { tag: "ancestor read before", readFirst: true },
+            { tag: "ancestor read after", readFirst: false }
+        ]
+    }
+
+    // An ancestor whose theme sets nothing does not count, whether or not
+    // some code has read its theme, and whenever.
+    function test_plain_ancestor_read(data) {
+        const outer = createTemporaryObject(plainItem, testCase)
+        if (data.readFirst)
+            compare(outer.Tessaro.Theme.colorSet, Tessaro.Theme.Window)
+        const inner = createTemporaryObject(ownSetInheriting, outer)
+        if (!data.readFirst)
+            compare(outer.Tessaro.Theme.colorSet, Tessaro.Theme.Window)
+        compare(inner.Tessaro.Theme.colorSet, Tessaro.Theme.Button)
+        compare(inner.seen, colorsOf(Tessaro.Theme.Button).backgroundColor)
+        // Once the ancestor sets something, it counts.
+        outer.Tessaro.Theme.colorSet = Tessaro.Theme.View
+        compare(inner.Tessaro.Theme.colorSet, Tessaro.Theme.View)
+        compare(inner.seen, colorsOf(Tessaro.Theme.View).backgroundColor)
+    }
+
+    Component {
         id: windowComponent
         Window {
             property alias child: child
