@@ -259,6 +259,7 @@ private slots:
         QTest::newRow("ISO8859-1") << QStringLiteral("fr_LATIN") << QByteArray("ISO8859-1") << QByteArray("ISO-8859-1")
                                    << QStringList{u"café"_s} << QStringList{u"café"_s} << QStringList{u"cœur"_s, u"caf€"_s}
                                    << u"cafe"_s << u"café"_s;
+        // After a word it cannot convert, the next ones still convert.
         QTest::newRow("KOI8-R") << QStringLiteral("ru_KOI") << QByteArray("KOI8-R") << QByteArray("KOI8-R")
                                 << QStringList{u"кот"_s} << QStringList{u"кот"_s} << QStringList{u"котх"_s, u"żółw"_s}
                                 << u"кто"_s << u"кот"_s;
