@@ -70,8 +70,6 @@ T.ScrollView {
     }
 
     background: StylePrivate.StyleItem {
-        id: styled
-
         control: controlRoot
         elementType: "frame"
         visible: controlRoot.Tessaro.StyleHints.showFramedBackground

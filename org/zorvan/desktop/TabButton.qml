@@ -56,11 +56,17 @@ T.TabButton {
         }
     }
 
+    // The raw text, ampersands included, in the theme's default font. It
+    // stands outside the background, which an application may replace.
+    TextMetrics {
+        id: textMetrics
+        font: Tessaro.Theme.defaultFont
+        text: controlRoot.text
+    }
+
     contentItem: null
 
     background: StylePrivate.StyleItem {
-        id: styleitem
-
         readonly property T.TabBar tabBar: controlRoot.TabBar.tabBar
         property string orientation: controlRoot.TabBar.position === TabBar.Header ? "Top" : "Bottom"
         // Where the tab stands in its bar.
@@ -108,13 +114,6 @@ T.TabButton {
             "orientation": orientation,
             "tabpos": tabpos,
             "selectedpos": selectedpos
-        }
-
-        // The raw text, ampersands included, in the theme's default font.
-        TextMetrics {
-            id: textMetrics
-            font: Tessaro.Theme.defaultFont
-            text: controlRoot.text
         }
     }
 }

@@ -43,6 +43,19 @@ Item {
             Item { implicitWidth: 600; implicitHeight: 600 }
         }
     }
+    Component {
+        id: ownContentComponent
+        ScrollView {
+            width: 200
+            height: 150
+            Tessaro.StyleHints.showFramedBackground: true
+            contentItem: Flickable {
+                contentWidth: 600
+                contentHeight: 600
+            }
+        }
+    }
+    Component { id: flickableComponent; Flickable { contentWidth: 600; contentHeight: 600 } }
     Component { id: rectangleComponent; Rectangle { color: "white" } }
     Component { id: styleItemComponent; StylePrivate.StyleItem {} }
     Item {
@@ -249,6 +262,35 @@ Item {
             view.hoverEnabled = true
             mouseMove(view, 50, 50)
             verify(frame.hover)
+        }
+
+        function test_replacedContent_data() {
+            return [
+                { tag: "declared", declared: true },
+                { tag: "set at run time", declared: false }
+            ]
+        }
+
+        // The frame and the wheel follow the content the view ends up with.
+        function test_replacedContent(data) {
+            let view
+            if (data.declared) {
+                view = createTemporaryObject(ownContentComponent, root, { x: 20, y: 20 })
+            } else {
+                view = makeView({ framed: true })
+                view.contentItem = createTemporaryObject(flickableComponent, null)
+            }
+            settle()
+            const flickable = view.contentItem
+            const frame = view.background
+            verify(frame.enabled)
+            flickable.enabled = false
+            verify(!frame.enabled)
+            flickable.enabled = true
+            flickable.forceActiveFocus()
+            verify(frame.hasFocus)
+            mouseWheel(view, 50, 50, 0, -120)
+            tryVerify(() => flickable.contentY > 0)
         }
 
         // The wheel scrolls the content.
