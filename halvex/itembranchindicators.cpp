@@ -18,6 +18,9 @@ ItemBranchIndicators::ItemBranchIndicators(QQuickItem *parent)
 {
     setFlag(ItemHasContents, true);
     connect(this, &QQuickItem::enabledChanged, this, &ItemBranchIndicators::markDirty);
+    // A palette object of its own hears of every change of the palette it
+    // inherits.
+    QQuickItemPrivate::get(this)->palette();
     connect(this, &QQuickItem::paletteChanged, this, &ItemBranchIndicators::markDirty);
     if (StyleWatcher *w = StyleWatcher::instance()) {
         // Another style has another indentation and other lines.
@@ -147,7 +150,7 @@ void ItemBranchIndicators::updatePolish()
             p.scale(qreal(painted.width()) / w, qreal(painted.height()) / h);
         QStyleOption o;
         QQuickItemPrivate *d = QQuickItemPrivate::get(this);
-        o.palette = d->providesPalette() ? d->palette()->toQPalette() : QGuiApplication::palette();
+        o.palette = d->palette()->toQPalette();
         o.palette.setCurrentColorGroup(isEnabled() ? QPalette::Active : QPalette::Disabled);
         const bool mirrored = d->isMirrored();
         o.direction = mirrored ? Qt::RightToLeft : Qt::LeftToRight;

@@ -8,6 +8,7 @@
 
 #include <QtCore/qcache.h>
 #include <QtCore/qcoreapplication.h>
+#include <QtCore/qdatastream.h>
 #include <QtGui/qfontmetrics.h>
 #include <QtGui/qguiapplication.h>
 #include <QtGui/qpainter.h>
@@ -204,6 +205,15 @@ QSize ninePatchImageSize(const QSize &size, qreal dpr)
     return QSize(qCeil(size.width() * dpr - 1e-3), qCeil(size.height() * dpr - 1e-3));
 }
 
+// The palette an item shows: its own, or else the one it inherits from its
+// parents, its window or its type's default (asking for its own palette
+// object would make one, which changes what its children inherit).
+QPalette effectivePalette(QQuickItem *item)
+{
+    QQuickItemPrivate *d = QQuickItemPrivate::get(item);
+    return d->providesPalette() ? d->palette()->toQPalette() : d->parentPalette(d->defaultPalette());
+}
+
 void appendVariant(QByteArray &key, const QVariant &v)
 {
     if (v.metaType() == QMetaType::fromType<QUrl>())
@@ -252,10 +262,12 @@ StyleItem::StyleItem(QQuickItem *parent)
             m_implicitHeightGiven = true;
     });
     connect(this, &QQuickItem::enabledChanged, this, &StyleItem::markImageDirty);
-    connect(this, &QQuickItem::paletteChanged, this, [this] {
-        if (!m_control)
-            markImageDirty();
-    });
+    // An item holds a palette object only once something asks for one, and
+    // only one that holds it hears of a change of the palette it inherits
+    // (the window's, a parent's): the item makes its own, so that any such
+    // change repaints.
+    QQuickItemPrivate::get(this)->palette();
+    connect(this, &QQuickItem::paletteChanged, this, &StyleItem::markImageDirty);
 }
 
 StyleItem::~StyleItem()
@@ -282,9 +294,7 @@ StyleContext StyleItem::context() const
     c.style = currentStyle();
     c.font = m_font;
     c.enabled = isEnabled();
-    QQuickItem *source = m_control ? m_control.data() : const_cast<StyleItem *>(this);
-    QQuickItemPrivate *d = QQuickItemPrivate::get(source);
-    c.palette = d->providesPalette() ? d->palette()->toQPalette() : QGuiApplication::palette();
+    c.palette = effectivePalette(m_control ? m_control.data() : const_cast<StyleItem *>(this));
     if (window())
         c.windowActive = !window()->isVisible() || window()->isActive();
     if (!c.enabled)
@@ -377,17 +387,25 @@ void StyleItem::setControl(QQuickItem *control)
         disconnect(m_controlDestroyed);
         disconnect(m_controlPalette);
         disconnect(m_controlMirror);
+        disconnect(m_controlFont);
     }
     m_control = control;
     if (control) {
         m_controlDestroyed = connect(control, &QObject::destroyed, this, &StyleItem::controlDestroyed);
         m_controlPalette = connect(control, &QQuickItem::paletteChanged, this, &StyleItem::markImageDirty);
-        const int idx = control->metaObject()->indexOfSignal("mirroredChanged()");
-        if (idx >= 0) {
-            m_controlMirror = connect(control, control->metaObject()->method(idx), this,
+        const QMetaObject *mo = control->metaObject();
+        const int mirrored = mo->indexOfSignal("mirroredChanged()");
+        if (mirrored >= 0) {
+            m_controlMirror = connect(control, mo->method(mirrored), this,
                                       metaObject()->method(metaObject()->indexOfMethod("updateItem()")));
         }
+        const int font = mo->indexOfSignal("fontChanged()");
+        if (font >= 0) {
+            m_controlFont = connect(control, mo->method(font), this,
+                                    metaObject()->method(metaObject()->indexOfMethod("followDefaultFont()")));
+        }
     }
+    followDefaultFont();
     // A later change of control paints afresh (the palette it brings may
     // differ in what the shared pictures' keys do not hold).
     if (isComponentComplete())
@@ -401,6 +419,8 @@ void StyleItem::controlDestroyed()
     m_control = nullptr;
     disconnect(m_controlPalette);
     disconnect(m_controlMirror);
+    disconnect(m_controlFont);
+    followDefaultFont();
     markImageDirty();
     Q_EMIT controlChanged();
 }
@@ -420,8 +440,22 @@ void StyleItem::setFont(const QFont &font)
 void StyleItem::resetFont()
 {
     m_fontSet = false;
-    const QFont f = QGuiApplication::font();
-    if (m_font == f)
+    followDefaultFont();
+}
+
+void StyleItem::followDefaultFont()
+{
+    if (m_fontSet)
+        return;
+    // The control's font (which follows its parents' and the application's),
+    // else the application's.
+    QFont f = QGuiApplication::font();
+    if (m_control) {
+        const QVariant v = m_control->property("font");
+        if (v.metaType() == QMetaType::fromType<QFont>())
+            f = v.value<QFont>();
+    }
+    if (f == m_font)
         return;
     m_font = f;
     m_fontKey.clear();
@@ -619,17 +653,7 @@ Geometry StyleItem::geometryFor(const StyleContext &c) const
     key += '\x1e';
     key += c.text.toUtf8();
     key += '\x1e';
-    if (m_fontKey.isEmpty()) {
-        // Most items use one font: its key is made once.
-        static QFont lastFont;
-        static QByteArray lastKey;
-        if (lastKey.isEmpty() || m_font != lastFont || m_font.resolveMask() != lastFont.resolveMask()) {
-            lastFont = m_font;
-            lastKey = m_font.key().toUtf8();
-        }
-        m_fontKey = lastKey;
-    }
-    key += m_fontKey;
+    key += fontKey();
     key += '\x1e';
     key += QByteArray::number(styleGeneration());
     key += m_flat ? 'f' : '-';
@@ -703,6 +727,26 @@ void StyleItem::updateAnimation()
         delete m_animationTarget;
         m_animationTarget = nullptr;
     }
+}
+
+const QByteArray &StyleItem::fontKey() const
+{
+    if (m_fontKey.isEmpty()) {
+        // Every attribute that changes what is measured or painted (QFont::key()
+        // leaves out overline, kerning and the hinting preference).  Most
+        // items use one font: its key is made once.
+        static QFont lastFont;
+        static QByteArray lastKey;
+        if (lastKey.isEmpty() || m_font != lastFont) {
+            lastFont = m_font;
+            lastKey.clear();
+            QDataStream out(&lastKey, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_DefaultCompiledVersion);
+            out << m_font;
+        }
+        m_fontKey = lastKey;
+    }
+    return m_fontKey;
 }
 
 QByteArray StyleItem::stateKey(const StyleContext &c, qreal dpr) const
@@ -807,9 +851,7 @@ void StyleItem::updatePolish()
             key = stateKey(c, dpr);
             key += c.text.toUtf8();
             key += '\x1e';
-            if (m_fontKey.isEmpty())
-                m_fontKey = m_font.key().toUtf8();
-            key += m_fontKey;
+            key += fontKey();
             key += '\x1e';
             for (int v : {m_minimum, m_maximum, m_value, m_step, m_contentWidth, m_contentHeight, margin,
                           full.width(), full.height()}) {
@@ -980,14 +1022,7 @@ void StyleItem::onPaletteChanged()
 
 void StyleItem::onAppFontChanged()
 {
-    if (!m_fontSet) {
-        const QFont f = QGuiApplication::font();
-        if (f != m_font) {
-            m_font = f;
-            m_fontKey.clear();
-            Q_EMIT fontChanged();
-        }
-    }
+    followDefaultFont();
     markGeometryDirty();
     markImageDirty();
 }

@@ -136,8 +136,12 @@ private Q_SLOTS:
     void spinBoxSubControls();
     void styleChangeUpdatesEverything();
     void fontChangeUpdatesSizes();
+    void controlFont();
+    void fontAttributesKeepCachesApart();
     void paletteChangeRepaints();
     void sharedPicturesFollowInputs();
+    void inheritedPalettes_data();
+    void inheritedPalettes();
 
     void neverShownItemAnswers();
     void neutralAnswers();
@@ -1192,6 +1196,93 @@ void tst_StyleItem::fontChangeUpdatesSizes()
     QVERIFY(item.textHeight(QStringLiteral("two\nlines")) > QFontMetricsF(big).height() * 1.5);
 }
 
+void tst_StyleItem::controlFont()
+{
+    // Without a font of its own the item measures and paints in its
+    // control's: a button with a large font is as large as the widget in it.
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(ZORVAN_QML_IMPORT_PATH));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import QtQuick.Templates as T
+        import org.zorvan.halvex.private as StylePrivate
+        T.Control {
+            id: control
+            font.pixelSize: 28
+            property alias face: face
+            StylePrivate.StyleItem { id: face; control: control; elementType: "button"; text: "Open" }
+        }
+    )", QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    auto *face = root->property("face").value<StyleItem *>();
+    QVERIFY(face);
+    auto widgetSize = [](int pixelSize) {
+        QFont f = QApplication::font();
+        f.setPixelSize(pixelSize);
+        QPushButton b(QStringLiteral("Open"));
+        b.setFont(f);
+        return b.sizeHint();
+    };
+    auto size = [face] { return QSize(qRound(face->implicitWidth()), qRound(face->implicitHeight())); };
+    QCOMPARE(face->font().pixelSize(), 28);
+    QCOMPARE(size(), widgetSize(28));
+    // It follows the control's font as that changes.
+    QFont small = root->property("font").value<QFont>();
+    small.setPixelSize(10);
+    root->setProperty("font", small);
+    QCOMPARE(size(), widgetSize(10));
+    // A font given to the item wins; a reset returns to the control's.
+    QFont own = QApplication::font();
+    own.setPixelSize(20);
+    face->setFont(own);
+    QCOMPARE(size(), widgetSize(20));
+    small.setPixelSize(12);
+    root->setProperty("font", small);
+    QCOMPARE(size(), widgetSize(20));
+    face->resetFont();
+    QCOMPARE(size(), widgetSize(12));
+}
+
+// Items whose fonts differ in any attribute that shows get sizes and
+// pictures of their own, not those cached for another font.
+void tst_StyleItem::fontAttributesKeepCachesApart()
+{
+    const QString text = QStringLiteral("AVATAR Today WAVY LTA");
+    auto widgetSize = [&](const QFont &f) {
+        QPushButton b(text);
+        b.setFont(f);
+        return b.sizeHint();
+    };
+    const QFont plain = QApplication::font();
+    StyleItem *first = makeItem(QStringLiteral("button"), QSize(220, 30));
+    first->setText(text);
+    first->setFont(plain);
+    const QImage plainPicture = grab(first);
+    QCOMPARE(first->implicitWidth(), qreal(widgetSize(plain).width()));
+
+    QFont unkerned = plain;
+    unkerned.setKerning(false);
+    QFont overlined = plain;
+    overlined.setOverline(true);
+    QFont unhinted = plain;
+    unhinted.setHintingPreference(QFont::PreferNoHinting);
+    for (const QFont &f : {unkerned, overlined, unhinted}) {
+        StyleItem *other = makeItem(QStringLiteral("button"), QSize(220, 30));
+        other->setPosition(QPointF(0, 40));
+        other->setText(text);
+        other->setFont(f);
+        QCOMPARE(QSize(qRound(other->implicitWidth()), qRound(other->implicitHeight())), widgetSize(f));
+        const QImage picture = grab(other);
+        if (f.overline())
+            QVERIFY(picture != plainPicture);
+        // What it shows is its own font's painting.
+        QCOMPARE(other->paintCount(), 1);
+        delete other;
+    }
+}
+
 void tst_StyleItem::paletteChangeRepaints()
 {
     // Both a painted element and a shared nine-patch one follow a new palette.
@@ -1241,6 +1332,121 @@ void tst_StyleItem::sharedPicturesFollowInputs()
     const int painted = paints();
     second->setText(QStringLiteral("Other"));
     QTRY_COMPARE(paints(), painted + 1);
+}
+
+// Whatever palette an item inherits (its window's, a parent's) is what it
+// paints with, whether or not anything asked for the control's palette, and
+// a change of it repaints.
+void tst_StyleItem::inheritedPalettes_data()
+{
+    // Fusion draws no branch lines (only the arrows of rows with children).
+    QTest::addColumn<QString>("style");
+    QTest::newRow("fusion") << QStringLiteral("Fusion");
+    QTest::newRow("windows") << QStringLiteral("Windows");
+}
+
+void tst_StyleItem::inheritedPalettes()
+{
+    QFETCH(QString, style);
+    setStyle(style);
+    const bool lines = style == QLatin1String("Windows");
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(ZORVAN_QML_IMPORT_PATH));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import org.zorvan.halvex.private as StylePrivate
+        Window {
+            width: 300; height: 200
+            color: "#c0c4c8"
+            palette.button: "#d01010"
+            palette.dark: "#d01010"
+            property alias fromWindow: fromWindow
+            property alias fromParent: fromParent
+            property alias noControl: noControl
+            property alias lines: lines
+            property alias greenParent: greenParent
+            Item {
+                id: control
+                StylePrivate.StyleItem { id: fromWindow; control: control; elementType: "button"; width: 80; height: 30 }
+            }
+            Item {
+                id: greenParent
+                y: 40
+                palette.button: "#10a010"
+                palette.dark: "#10a010"
+                Item {
+                    id: child
+                    StylePrivate.StyleItem { id: fromParent; control: child; elementType: "button"; width: 80; height: 30 }
+                }
+                StylePrivate.StyleItem { id: noControl; x: 100; elementType: "button"; width: 80; height: 30 }
+                StylePrivate.ItemBranchIndicators { id: lines; x: 200; width: 40; height: 30 }
+            }
+        }
+    )", QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    auto *window = qobject_cast<QQuickWindow *>(root.get());
+    QVERIFY(window);
+    QStandardItemModel model;
+    auto *parent = new QStandardItem(QStringLiteral("a"));
+    model.appendRow(parent);
+    model.appendRow(new QStandardItem(QStringLiteral("b")));
+    parent->appendRow(new QStandardItem(QStringLiteral("a1")));
+    root->property("lines").value<ItemBranchIndicators *>()->setModelIndex(parent->child(0)->index());
+    window->show();
+    window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+
+    // Which of red and green dominates the face (or the lines) at its centre.
+    auto hue = [](QQuickItem *item) -> char {
+        const QImage img = item->window()->grabWindow();
+        const qreal dpr = img.devicePixelRatio();
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QColor c = img.pixelColor((centre * dpr).toPoint());
+        if (qobject_cast<ItemBranchIndicators *>(item)) {
+            // The line is a dotted column: the strongest colour in the row.
+            int best = 0;
+            for (int x = int(item->mapToScene(QPointF(0, 0)).x() * dpr); x < int((item->mapToScene(QPointF(item->width(), 0)).x()) * dpr); ++x) {
+                const QColor p = img.pixelColor(x, int(centre.y() * dpr));
+                const int strength = qAbs(p.red() - p.green());
+                if (strength > best) {
+                    best = strength;
+                    c = p;
+                }
+            }
+        }
+        if (c.red() > c.green() + 60)
+            return 'r';
+        if (c.green() > c.red() + 60)
+            return 'g';
+        return '-';
+    };
+    auto item = [&](const char *name) { return root->property(name).value<QQuickItem *>(); };
+    QTRY_COMPARE(hue(item("fromWindow")), 'r');
+    QTRY_COMPARE(hue(item("fromParent")), 'g');
+    QTRY_COMPARE(hue(item("noControl")), 'g');
+    if (lines)
+        QTRY_COMPARE(hue(item("lines")), 'g');
+
+    // A change of the inherited palette repaints.
+    QQuickItem *greenParent = item("greenParent");
+    QObject *palette = greenParent->property("palette").value<QObject *>();
+    QVERIFY(palette);
+    palette->setProperty("button", QColor(QStringLiteral("#d01010")));
+    palette->setProperty("dark", QColor(QStringLiteral("#d01010")));
+    QTRY_COMPARE(hue(item("fromParent")), 'r');
+    QTRY_COMPARE(hue(item("noControl")), 'r');
+    if (lines)
+        QTRY_COMPARE(hue(item("lines")), 'r');
+    QObject *windowPalette = window->property("palette").value<QObject *>();
+    QVERIFY(windowPalette);
+    windowPalette->setProperty("button", QColor(QStringLiteral("#10a010")));
+    QTRY_COMPARE(hue(item("fromWindow")), 'g');
+    // Reading a control's palette changes nothing.
+    QVERIFY(item("fromWindow")->parentItem()->property("palette").isValid());
+    item("fromWindow")->setProperty("hover", true);
+    QTRY_COMPARE(hue(item("fromWindow")), 'g');
 }
 
 // --- bad input and lifecycle ------------------------------------------------------------
