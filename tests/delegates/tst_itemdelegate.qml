@@ -392,6 +392,21 @@ Item {
             ]
         }
 
+        // The style's tool tip shows the text: its surface is painted in the
+        // window's overlay, in the tool-tip colours.
+        function verifyShownToolTip(row, text) {
+            const tip = row.T.ToolTip.toolTip
+            compare(tip.text, text)
+            tryCompare(tip, "opened", true)
+            const surface = tip.background
+            const window = root.Window.contentItem
+            const image = grabImage(window)
+            const inside = surface.mapToItem(window, 3, surface.height / 2)
+            verify(Qt.colorEqual(image.pixel(inside.x, inside.y), surface.color),
+                   image.pixel(inside.x, inside.y) + " is not the tool tip's " + surface.color)
+            compare(surface.Tessaro.Theme.colorSet, Tessaro.Theme.Tooltip)
+        }
+
         function test_toolTipVisibility(data) {
             Tessaro.Settings.tabletMode = data.tablet
             // Where nothing is to show, without delay: it would show at once.
@@ -408,7 +423,7 @@ Item {
             compare(row.T.ToolTip.visible, false)
             if (data.expect) {
                 tryCompare(row.T.ToolTip, "visible", true)
-                compare(row.T.ToolTip.toolTip.text, row.text)
+                verifyShownToolTip(row, row.text)
             } else {
                 waitForRendering(row)
                 compare(row.T.ToolTip.visible, false)
