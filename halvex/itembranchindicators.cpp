@@ -13,8 +13,16 @@
 #include <QtWidgets/qstyle.h>
 #include <QtWidgets/qstyleoption.h>
 
+// Items get no layout direction event: the lines hear of a change of their
+// effective mirroring here.
+class ItemBranchIndicatorsPrivate : public QQuickItemPrivate
+{
+public:
+    void mirrorChange() override { static_cast<ItemBranchIndicators *>(q_ptr)->markDirty(); }
+};
+
 ItemBranchIndicators::ItemBranchIndicators(QQuickItem *parent)
-    : QQuickItem(parent)
+    : QQuickItem(*new ItemBranchIndicatorsPrivate, parent)
 {
     setFlag(ItemHasContents, true);
     connect(this, &QQuickItem::enabledChanged, this, &ItemBranchIndicators::markDirty);

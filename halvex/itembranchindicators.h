@@ -8,6 +8,8 @@
 #include <QtQml/qqmlengine.h>
 #include <QtQuick/qquickitem.h>
 
+class ItemBranchIndicatorsPrivate;
+
 class ItemBranchIndicators : public QQuickItem
 {
     Q_OBJECT
@@ -47,6 +49,7 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &data) override;
 
 private:
+    friend class ItemBranchIndicatorsPrivate;
     void modelChanged();
     void markDirty();
     void watchModel(const QAbstractItemModel *model);
