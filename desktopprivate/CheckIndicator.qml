@@ -27,8 +27,13 @@ Item {
     readonly property int __iconSize: (root.__button?.icon.width ?? 0) > 0 ? root.__button.icon.width
                                                                             : Tessaro.Units.iconSizes.small
     readonly property int __plainSize: Tessaro.Units.iconSizes.small
-    readonly property real __markWidth: root.__native ? mark.implicitWidth : root.__plainSize
-    readonly property real __markHeight: root.__native ? mark.implicitHeight : root.__plainSize
+    // The native mark's size, known before the mark itself completes: the
+    // indicator's size is right from its first evaluation, and the bindings
+    // of the control that read it run once.
+    readonly property size __nativeSize: root.__native ? NativeStyleMetrics.indicatorSize(root.elementType, mark.styleName)
+                                                       : Qt.size(0, 0)
+    readonly property real __markWidth: root.__native ? root.__nativeSize.width : root.__plainSize
+    readonly property real __markHeight: root.__native ? root.__nativeSize.height : root.__plainSize
     readonly property real __markX: root.__button?.mirrored ? root.width - root.__markWidth : 0
 
     implicitWidth: root.__markWidth + (root.__hasIcon ? Tessaro.Units.smallSpacing + root.__iconSize : 0)

@@ -132,20 +132,29 @@ int main(int argc, char **argv)
     std::printf("Creation time per instance in microseconds (%s)\n", qPrintable(machineLine()));
     QList<QStringList> table{{QStringLiteral("type"), QStringLiteral("ours"), QStringLiteral("Fusion"),
                               QStringLiteral("Basic"), QStringLiteral("ours/Fusion")}};
-    double logSum = 0;
-    int compared = 0;
+    // Geometric means of ours/Fusion: over every type, and over the types
+    // whose document is written (a bare template says little).
+    struct Mean
+    {
+        double logSum = 0;
+        int count = 0;
+        void add(double r) { logSum += std::log(r); ++count; }
+        double value() const { return count ? std::exp(logSum / count) : 0.0; }
+    } all, written;
     for (const QString &type : types) {
         const auto &t = times.value(type);
         QString ratio = QStringLiteral("-");
         if (t[0] && t[1] && *t[1] > 0) {
             const double r = *t[0] / *t[1];
             ratio = QString::number(r, 'f', 2);
-            logSum += std::log(r);
-            ++compared;
+            all.add(r);
+            if (isWritten(type))
+                written.add(r);
         }
         table << QStringList{type, figure(t[0]), figure(t[1]), figure(t[2]), ratio};
     }
     printTable(table);
-    std::printf("geomean ours/Fusion: %.2f\n", compared ? std::exp(logSum / compared) : 0.0);
+    std::printf("geomean ours/Fusion over the %d written documents: %.2f\n", written.count, written.value());
+    std::printf("geomean ours/Fusion: %.2f\n", all.value());
     return 0;
 }
