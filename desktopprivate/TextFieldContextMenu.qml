@@ -1,11 +1,11 @@
 pragma Singleton
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import QtQml.Models
 import QtQuick.Templates as T
 import org.zorvan.tessaro as Tessaro
 import org.zorvan.scrivle as Scrivle
+import org.zorvan.desktop
 
 // The editing menu of text fields and text areas, opened by a right button
 // press at the pointer or by the context-menu key at the cursor. In a text
@@ -63,7 +63,7 @@ QtObject {
         menu.popup(item, x, y)
     }
 
-    readonly property T.Menu __menu: T.Menu {
+    readonly property T.Menu __menu: Menu {
         id: menu
 
         property Item target
@@ -157,59 +157,14 @@ QtObject {
             highlighter?.replaceWordAt(position, word)
         }
 
+        // The colours of the style's other menus, whatever control it opens on.
         Tessaro.Theme.colorSet: Tessaro.Theme.Window
         Tessaro.Theme.inherit: false
-        Tessaro.OverlayZStacking.layer: Tessaro.OverlayZStacking.Menu
-        z: Tessaro.OverlayZStacking.z
-
-        padding: Tessaro.Units.smallSpacing
-        // As wide as the widest row.
-        readonly property real widestRow: {
-            let widest = 0
-            for (let i = 0; i < menu.count; ++i)
-                widest = Math.max(widest, menu.itemAt(i)?.implicitWidth ?? 0)
-            return widest
-        }
-        implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                                menu.widestRow + leftPadding + rightPadding)
-        implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                                 implicitContentHeight + topPadding + bottomPadding)
-        margins: 0
-        overlap: 1
-
-        enter: Transition {
-            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Tessaro.Units.shortDuration }
-        }
-        exit: Transition {
-            NumberAnimation { property: "opacity"; from: 1; to: 0; duration: Tessaro.Units.shortDuration }
-        }
-
-        delegate: MenuRow {}
-
-        contentItem: ListView {
-            implicitHeight: contentHeight
-            model: menu.contentModel
-            interactive: Window.window ? contentHeight + menu.topPadding + menu.bottomPadding > Window.window.height : false
-            clip: true
-            currentIndex: menu.currentIndex
-        }
-
-        background: Tessaro.ShadowedRectangle {
-            implicitWidth: Tessaro.Units.gridUnit * 8
-            radius: Tessaro.Units.cornerRadius
-            color: Tessaro.Theme.backgroundColor
-            border.width: 1
-            border.color: Tessaro.ColorUtils.linearInterpolation(Tessaro.Theme.backgroundColor, Tessaro.Theme.textColor,
-                                                                 Tessaro.Theme.frameContrast)
-            shadow.size: Tessaro.Units.gridUnit / 2
-            shadow.yOffset: 2
-            shadow.color: Qt.rgba(0, 0, 0, 0.3)
-        }
 
         // Spelling: suggestions first, then the dictionary actions.
         property Instantiator suggestionRows: Instantiator {
             model: menu.spelling ? menu.suggestions : []
-            delegate: MenuRow {
+            delegate: MenuItem {
                 required property string modelData
                 objectName: "suggestion"
                 text: modelData
@@ -219,13 +174,13 @@ QtObject {
             onObjectAdded: (index, object) => menu.insertItem(index, object as Item)
             onObjectRemoved: (index, object) => menu.removeItem(object as Item)
         }
-        MenuRow {
+        MenuItem {
             objectName: "noSuggestions"
             text: qsTr("No suggestions")
             visible: menu.spelling && menu.suggestions.length === 0
             enabled: false
         }
-        MenuRow {
+        MenuItem {
             objectName: "addToDictionary"
             text: qsTr("Add to dictionary")
             visible: menu.spelling
@@ -234,7 +189,7 @@ QtObject {
                 highlighter?.addToDictionary(highlighter.wordAt(menu.spellingPosition))
             }
         }
-        MenuRow {
+        MenuItem {
             objectName: "ignore"
             text: qsTr("Ignore")
             visible: menu.spelling
@@ -243,139 +198,72 @@ QtObject {
                 highlighter?.ignoreWord(highlighter.wordAt(menu.spellingPosition))
             }
         }
-        MenuRule { visible: menu.spelling }
+        MenuSeparator { visible: menu.spelling }
 
-        MenuRow {
+        // The rows' actions only carry the shortcut, which the rows show as
+        // the style's menus do; each row acts in its own triggered handler.
+
+        MenuItem {
             objectName: "undo"
             text: qsTr("Undo")
-            iconName: "edit-undo"
+            icon.name: "edit-undo"
             visible: menu.plain
             enabled: !menu.readOnly && (menu.input?.canUndo ?? menu.edit?.canUndo ?? false)
-            shortcutText: StandardKeys.nativeText(StandardKey.Undo)
+            action: T.Action { shortcut: StandardKey.Undo }
             onTriggered: menu.act("undo")
         }
-        MenuRow {
+        MenuItem {
             objectName: "redo"
             text: qsTr("Redo")
-            iconName: "edit-redo"
+            icon.name: "edit-redo"
             visible: menu.plain
             enabled: !menu.readOnly && (menu.input?.canRedo ?? menu.edit?.canRedo ?? false)
-            shortcutText: StandardKeys.nativeText(StandardKey.Redo)
+            action: T.Action { shortcut: StandardKey.Redo }
             onTriggered: menu.act("redo")
         }
-        MenuRule { visible: menu.plain }
-        MenuRow {
+        MenuSeparator { visible: menu.plain }
+        MenuItem {
             objectName: "cut"
             text: qsTr("Cut")
-            iconName: "edit-cut"
+            icon.name: "edit-cut"
             visible: menu.plain
             enabled: menu.plain && menu.hasSelection && !menu.readOnly
-            shortcutText: StandardKeys.nativeText(StandardKey.Cut)
+            action: T.Action { shortcut: StandardKey.Cut }
             onTriggered: menu.act("cut")
         }
-        MenuRow {
+        MenuItem {
             objectName: "copy"
             text: qsTr("Copy")
-            iconName: "edit-copy"
+            icon.name: "edit-copy"
             visible: menu.plain
             enabled: menu.plain && menu.hasSelection
-            shortcutText: StandardKeys.nativeText(StandardKey.Copy)
+            action: T.Action { shortcut: StandardKey.Copy }
             onTriggered: menu.act("copy")
         }
-        MenuRow {
+        MenuItem {
             objectName: "paste"
             text: qsTr("Paste")
-            iconName: "edit-paste"
+            icon.name: "edit-paste"
             enabled: !menu.readOnly && (menu.input?.canPaste ?? menu.edit?.canPaste ?? false)
-            shortcutText: StandardKeys.nativeText(StandardKey.Paste)
+            action: T.Action { shortcut: StandardKey.Paste }
             onTriggered: menu.act("paste")
         }
-        MenuRow {
+        MenuItem {
             objectName: "delete"
             text: qsTr("Delete")
-            iconName: "edit-delete"
+            icon.name: "edit-delete"
             enabled: !menu.readOnly && menu.hasSelection
             onTriggered: menu.act("delete")
         }
-        MenuRule {}
-        MenuRow {
+        MenuSeparator {}
+        MenuItem {
             objectName: "selectAll"
             text: qsTr("Select All")
-            iconName: "edit-select-all"
+            icon.name: "edit-select-all"
             enabled: menu.length > 0
-            shortcutText: StandardKeys.nativeText(StandardKey.SelectAll)
+            action: T.Action { shortcut: StandardKey.SelectAll }
             onTriggered: menu.act("selectAll")
         }
 
-    }
-
-    // One row of the menu: icon, text, shortcut, in the theme's colours.
-    component MenuRow: T.MenuItem {
-        id: row
-
-        property string iconName
-        property string shortcutText
-
-        height: visible ? implicitHeight : 0
-        implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                                implicitContentWidth + leftPadding + rightPadding)
-        implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                                 implicitContentHeight + topPadding + bottomPadding)
-        padding: Tessaro.Units.smallSpacing
-        verticalPadding: Tessaro.Settings.hasTransientTouchInput ? 8 : 4
-        spacing: Tessaro.Units.smallSpacing
-        hoverEnabled: !Tessaro.Settings.isMobile
-
-        contentItem: RowLayout {
-            spacing: row.spacing
-            Tessaro.Icon {
-                Layout.alignment: Qt.AlignVCenter
-                Layout.preferredWidth: Tessaro.Units.iconSizes.small
-                Layout.preferredHeight: Tessaro.Units.iconSizes.small
-                source: row.iconName
-                selected: row.pressed
-                opacity: row.enabled ? 1 : 0.4
-            }
-            Text {
-                id: label
-                Layout.alignment: Qt.AlignVCenter
-                Layout.fillWidth: true
-                text: row.text
-                font: row.font
-                elide: Text.ElideRight
-                color: !row.enabled ? row.Tessaro.Theme.disabledTextColor
-                     : row.pressed ? row.Tessaro.Theme.highlightedTextColor : row.Tessaro.Theme.textColor
-            }
-            Text {
-                Layout.alignment: Qt.AlignVCenter
-                Layout.leftMargin: Tessaro.Units.gridUnit
-                visible: row.shortcutText.length > 0
-                text: row.shortcutText
-                font: row.font
-                color: label.color
-                opacity: 0.7
-            }
-        }
-
-        background: Rectangle {
-            implicitWidth: Tessaro.Units.gridUnit * 8
-            opacity: row.highlighted || row.down ? 1 : 0
-            color: row.pressed ? row.Tessaro.Theme.focusColor : Qt.alpha(row.Tessaro.Theme.focusColor, 0.3)
-            border.color: row.Tessaro.Theme.focusColor
-            border.width: 1
-            radius: Tessaro.Units.cornerRadius
-        }
-    }
-
-    component MenuRule: T.MenuSeparator {
-        height: visible ? implicitHeight : 0
-        implicitWidth: Tessaro.Units.gridUnit * 8
-        implicitHeight: 1 + 2 * Tessaro.Units.smallSpacing
-        verticalPadding: Tessaro.Units.smallSpacing
-        contentItem: Rectangle {
-            implicitHeight: 1
-            color: Tessaro.ColorUtils.linearInterpolation(Tessaro.Theme.backgroundColor, Tessaro.Theme.textColor,
-                                                          Tessaro.Theme.frameContrast)
-        }
     }
 }

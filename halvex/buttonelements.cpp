@@ -176,9 +176,9 @@ public:
         bevel.text.clear();
         bevel.icon = QIcon();
         c.style->drawComplexControl(QStyle::CC_ToolButton, &bevel, p, nullptr);
-        const int range = c.item->maximum() - c.item->minimum();
+        const double range = double(c.item->maximum()) - c.item->minimum();
         if (range > 0) {
-            const double f = qBound(0.0, double(c.item->value() - c.item->minimum()) / range, 1.0);
+            const double f = qBound(0.0, (double(c.item->value()) - c.item->minimum()) / range, 1.0);
             if (f > 0) {
                 const int fw = c.style->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, nullptr);
                 QRect area = r.adjusted(fw, fw, -fw, -fw);

@@ -1,5 +1,6 @@
 #include "itembranchindicators.h"
 
+#include "extent.h"
 #include "styleitem.h"
 #include "stylewatcher.h"
 
@@ -12,11 +13,22 @@
 #include <QtWidgets/qstyle.h>
 #include <QtWidgets/qstyleoption.h>
 
+// Items get no layout direction event: the lines hear of a change of their
+// effective mirroring here.
+class ItemBranchIndicatorsPrivate : public QQuickItemPrivate
+{
+public:
+    void mirrorChange() override { static_cast<ItemBranchIndicators *>(q_ptr)->markDirty(); }
+};
+
 ItemBranchIndicators::ItemBranchIndicators(QQuickItem *parent)
-    : QQuickItem(parent)
+    : QQuickItem(*new ItemBranchIndicatorsPrivate, parent)
 {
     setFlag(ItemHasContents, true);
     connect(this, &QQuickItem::enabledChanged, this, &ItemBranchIndicators::markDirty);
+    // A palette object of its own hears of every change of the palette it
+    // inherits.
+    QQuickItemPrivate::get(this)->palette();
     connect(this, &QQuickItem::paletteChanged, this, &ItemBranchIndicators::markDirty);
     if (StyleWatcher *w = StyleWatcher::instance()) {
         // Another style has another indentation and other lines.
@@ -120,7 +132,7 @@ void ItemBranchIndicators::updatePolish()
         return;
     m_dirty = false;
     QStyle *style = StyleItem::widgetStyle();
-    const int w = qCeil(width()), h = qCeil(height());
+    const int w = halvex::pixelExtent(width()), h = halvex::pixelExtent(height());
     bool anyLine = false;
     for (bool b : std::as_const(m_levels))
         anyLine = anyLine || b;
@@ -133,14 +145,20 @@ void ItemBranchIndicators::updatePolish()
         return;
     }
     const qreal dpr = window()->effectiveDevicePixelRatio();
-    QImage img(QSize(w, h) * dpr, QImage::Format_ARGB32_Premultiplied);
-    img.setDevicePixelRatio(dpr);
-    img.fill(Qt::transparent);
-    {
+    // Lines too large for the picture bound are painted scaled down (each
+    // column is a primitive of its own: the style keeps no picture of it).
+    m_pictureDeviceSize = QSize(w, h) * dpr;
+    const QSize painted = halvex::pictureSize(QSize(w, h), dpr);
+    QImage img(painted * dpr, QImage::Format_ARGB32_Premultiplied);
+    if (!img.isNull()) {
+        img.setDevicePixelRatio(dpr);
+        img.fill(Qt::transparent);
         QPainter p(&img);
+        if (painted != QSize(w, h))
+            p.scale(qreal(painted.width()) / w, qreal(painted.height()) / h);
         QStyleOption o;
         QQuickItemPrivate *d = QQuickItemPrivate::get(this);
-        o.palette = d->providesPalette() ? d->palette()->toQPalette() : QGuiApplication::palette();
+        o.palette = d->palette()->toQPalette();
         o.palette.setCurrentColorGroup(isEnabled() ? QPalette::Active : QPalette::Disabled);
         const bool mirrored = d->isMirrored();
         o.direction = mirrored ? Qt::RightToLeft : Qt::LeftToRight;
@@ -158,8 +176,8 @@ void ItemBranchIndicators::updatePolish()
             o.rect = QRect(x, 0, indent, h);
             style->drawPrimitive(QStyle::PE_IndicatorBranch, &o, &p, nullptr);
         }
+        ++m_paintCount;
     }
-    ++m_paintCount;
     m_image = img;
     m_textureDirty = true;
     update();
@@ -167,7 +185,7 @@ void ItemBranchIndicators::updatePolish()
 
 QSGNode *ItemBranchIndicators::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
-    if (m_image.isNull() || width() <= 0 || height() <= 0) {
+    if (m_image.isNull() || halvex::pixelExtent(width()) <= 0 || halvex::pixelExtent(height()) <= 0) {
         delete oldNode;
         return nullptr;
     }
@@ -175,14 +193,14 @@ QSGNode *ItemBranchIndicators::updatePaintNode(QSGNode *oldNode, UpdatePaintNode
     if (!node) {
         node = window()->createImageNode();
         node->setOwnsTexture(true);
-        node->setFiltering(QSGTexture::Nearest);
         m_textureDirty = true;
     }
     if (m_textureDirty) {
         node->setTexture(window()->createTextureFromImage(m_image));
         m_textureDirty = false;
     }
-    node->setRect(QRectF(QPointF(0, 0), QSizeF(m_image.size()) / m_image.devicePixelRatio()));
+    node->setFiltering(m_image.size() == m_pictureDeviceSize ? QSGTexture::Nearest : QSGTexture::Linear);
+    node->setRect(QRectF(QPointF(0, 0), QSizeF(m_pictureDeviceSize) / m_image.devicePixelRatio()));
     node->setSourceRect(QRectF(QPointF(0, 0), QSizeF(m_image.size())));
     return node;
 }

@@ -8,12 +8,15 @@
 #include <QtQml/qqmlengine.h>
 #include <QtQuick/qquickitem.h>
 
+class ItemBranchIndicatorsPrivate;
+
 class ItemBranchIndicators : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QModelIndex modelIndex READ modelIndex WRITE setModelIndex NOTIFY modelIndexChanged FINAL)
-    Q_PROPERTY(QModelIndex rootIndex READ rootIndex WRITE setRootIndex NOTIFY rootIndexChanged FINAL)
+    // Resettable: a binding that finds no view (undefined) leaves an invalid index.
+    Q_PROPERTY(QModelIndex modelIndex READ modelIndex WRITE setModelIndex RESET resetModelIndex NOTIFY modelIndexChanged FINAL)
+    Q_PROPERTY(QModelIndex rootIndex READ rootIndex WRITE setRootIndex RESET resetRootIndex NOTIFY rootIndexChanged FINAL)
     Q_PROPERTY(bool selected READ selected WRITE setSelected NOTIFY selectedChanged FINAL)
 
 public:
@@ -21,8 +24,10 @@ public:
 
     QModelIndex modelIndex() const { return m_index; }
     void setModelIndex(const QModelIndex &index);
+    void resetModelIndex() { setModelIndex(QModelIndex()); }
     QModelIndex rootIndex() const { return m_root; }
     void setRootIndex(const QModelIndex &index);
+    void resetRootIndex() { setRootIndex(QModelIndex()); }
     bool selected() const { return m_selected; }
     void setSelected(bool selected);
 
@@ -44,6 +49,7 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &data) override;
 
 private:
+    friend class ItemBranchIndicatorsPrivate;
     void modelChanged();
     void markDirty();
     void watchModel(const QAbstractItemModel *model);
@@ -55,6 +61,9 @@ private:
     QList<QMetaObject::Connection> m_modelConnections;
     QList<bool> m_levels;
     QImage m_image;
+    // Device pixels the picture covers: its image's size unless it was
+    // painted scaled down.
+    QSize m_pictureDeviceSize;
     bool m_dirty = true;
     bool m_textureDirty = false;
     int m_paintCount = 0;

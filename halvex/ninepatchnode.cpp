@@ -2,6 +2,8 @@
 
 #include <QtQuick/qsgtexture.h>
 
+#include <cmath>
+
 NinePatchNode::NinePatchNode()
     : m_geometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 16, 54, QSGGeometry::UnsignedShortType)
 {
@@ -37,7 +39,7 @@ void NinePatchNode::setTexture(QSGTexture *texture)
     markDirty(DirtyMaterial);
 }
 
-void NinePatchNode::update(const QRectF &target, const QMargins &margins, qreal dpr)
+void NinePatchNode::update(const QRectF &target, const QMargins &margins, const QSize &painted, qreal dpr)
 {
     if (!m_texture)
         return;
@@ -45,10 +47,20 @@ void NinePatchNode::update(const QRectF &target, const QMargins &margins, qreal 
     const qreal iw = qMax(1, ts.width());
     const qreal ih = qMax(1, ts.height());
     const QRectF sub = m_texture->normalizedTextureSubRect();
-    const qreal xs[4] = {target.left(), target.left() + margins.left(), target.right() - margins.right(), target.right()};
-    const qreal ys[4] = {target.top(), target.top() + margins.top(), target.bottom() - margins.bottom(), target.bottom()};
-    const qreal us[4] = {0, margins.left() * dpr / iw, 1 - margins.right() * dpr / iw, 1};
-    const qreal vs[4] = {0, margins.top() * dpr / ih, 1 - margins.bottom() * dpr / ih, 1};
+    // The far edges reach the device pixel a whole picture of the target's
+    // size would end on (its size in device pixels is rounded), the texture
+    // running on past the painted edge by as much.
+    const qreal right = std::round(target.right() * dpr) / dpr;
+    const qreal bottom = std::round(target.bottom() * dpr) / dpr;
+    const qreal xs[4] = {target.left(), target.left() + margins.left(), target.right() - margins.right(), right};
+    const qreal ys[4] = {target.top(), target.top() + margins.top(), target.bottom() - margins.bottom(), bottom};
+    // In texels: the picture's own logical coordinates times dpr, whether or
+    // not that fills the texture's last pixel.
+    const qreal pw = painted.width() * dpr, ph = painted.height() * dpr;
+    const qreal us[4] = {0, margins.left() * dpr / iw, (pw - margins.right() * dpr) / iw,
+                         (pw + (right - target.right()) * dpr) / iw};
+    const qreal vs[4] = {0, margins.top() * dpr / ih, (ph - margins.bottom() * dpr) / ih,
+                         (ph + (bottom - target.bottom()) * dpr) / ih};
     QSGGeometry::TexturedPoint2D *v = m_geometry.vertexDataAsTexturedPoint2D();
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 4; ++col) {

@@ -16,8 +16,10 @@ public:
     // Takes ownership of the texture.
     void setTexture(QSGTexture *texture);
     // target: the item rectangle; margins: border widths in logical pixels
-    // of an image whose device pixel ratio is dpr.
-    void update(const QRectF &target, const QMargins &margins, qreal dpr);
+    // of a picture of logical size `painted`, held in the texture at device
+    // pixel ratio dpr (the texture may be a little larger: its last pixels
+    // partly covered).
+    void update(const QRectF &target, const QMargins &margins, const QSize &painted, qreal dpr);
 
 private:
     QSGGeometry m_geometry;

@@ -199,7 +199,7 @@ public:
         o.sliderPosition = qBound(o.minimum, c.item->value(), o.maximum);
         o.sliderValue = o.sliderPosition;
         o.singleStep = qMax(1, c.item->step());
-        o.pageStep = qMax(o.singleStep * 10, 1);
+        o.pageStep = int(qMin<qint64>(qint64(o.singleStep) * 10, INT_MAX));
         o.upsideDown = true;
         o.notchTarget = 3.7;
         o.dialWrapping = false;

@@ -1,5 +1,6 @@
 #include "styleitem.h"
 
+#include "extent.h"
 #include "intrule.h"
 #include "ninepatchnode.h"
 #include "styleelements.h"
@@ -7,6 +8,7 @@
 
 #include <QtCore/qcache.h>
 #include <QtCore/qcoreapplication.h>
+#include <QtCore/qdatastream.h>
 #include <QtGui/qfontmetrics.h>
 #include <QtGui/qguiapplication.h>
 #include <QtGui/qpainter.h>
@@ -22,7 +24,18 @@
 #include <QtWidgets/qstyleoption.h>
 #include <QtWidgets/qtabbar.h>
 
+#include <cmath>
+
 using namespace halvex;
+
+namespace halvex {
+// What an element measures for a set of inputs.
+struct Geometry
+{
+    QSize implicitSize = QSize(0, 0);
+    QMargins padding;
+};
+}
 
 // --- the watcher --------------------------------------------------------------------
 
@@ -56,10 +69,9 @@ bool StyleWatcher::eventFilter(QObject *watched, QEvent *e)
 
 StyleWatcher *StyleWatcher::instance()
 {
+    // One per application: deleted with it, made anew for a later one.
     static QPointer<StyleWatcher> watcher;
-    static bool made = false;
-    if (!made && qobject_cast<QApplication *>(QCoreApplication::instance())) {
-        made = true;
+    if (!watcher && qobject_cast<QApplication *>(QCoreApplication::instance())) {
         watcher = new StyleWatcher;
         qAddPostRoutine([] { delete watcher.data(); });
     }
@@ -95,11 +107,6 @@ private:
     std::function<void()> m_tick;
 };
 
-struct Geometry
-{
-    QSize implicitSize = QSize(0, 0);
-    QMargins padding;
-};
 
 // Geometry shared by all items of the same element and inputs, and the
 // small images of nine-patch elements; both emptied when the style, the
@@ -132,10 +139,18 @@ QCache<QByteArray, QImage> &fullImageCache()
     return cache;
 }
 
-bool hasIconProperty(const QVariantMap &properties)
+// Whether the item shows an icon: its picture is in no key (a theme or a
+// file may change it under the same name).  The buttons' documents pass
+// "icon" always, null or empty when there is none.
+bool showsIcon(const QVariantMap &properties)
 {
-    for (auto it = properties.cbegin(); it != properties.cend(); ++it) {
-        if (it.key().startsWith(QLatin1String("icon"), Qt::CaseInsensitive))
+    for (const char *key : {"icon", "currentIcon"}) {
+        const QVariant v = properties.value(QLatin1String(key));
+        if (!v.isValid() || v.isNull())
+            continue;
+        if (v.metaType() == QMetaType::fromType<QUrl>() ? !v.toUrl().isEmpty() : !v.toString().isEmpty())
+            return true;
+        if (!v.canConvert<QString>())
             return true;
     }
     return false;
@@ -161,6 +176,49 @@ QStyle *currentStyle()
         last = s;
     }
     return s;
+}
+
+// One extent of a nine-patch's small picture: at least `least` pixels, and
+// such that the picture ends at the same fraction of a device pixel as the
+// item does (at a scale of 1.25 an item 31 pixels wide ends three quarters
+// into a device pixel).  Then each stretched border texel lands on the device
+// pixel that a paint at the full size gives it.  0 when no extent a little
+// above `least` does (a scale that is no simple fraction).
+int ninePatchExtent(int least, int extent, qreal dpr)
+{
+    for (int e = least; e <= extent && e < least + 16; ++e) {
+        const qreal offset = (extent - e) * dpr;
+        if (qAbs(offset - std::round(offset)) < 1e-3)
+            return e;
+    }
+    return 0;
+}
+
+// The small picture's logical size for an item of size `full`: empty when the
+// element is no nine-patch, the item is too small or the scale fits no
+// small picture.
+QSize ninePatchSize(const QMargins &np, const QSize &full, qreal dpr)
+{
+    if (np.isNull())
+        return {};
+    const int w = ninePatchExtent(np.left() + np.right() + 2, full.width(), dpr);
+    const int h = ninePatchExtent(np.top() + np.bottom() + 2, full.height(), dpr);
+    return w > 0 && h > 0 ? QSize(w, h) : QSize();
+}
+
+// Device pixels of the small picture, the partly covered last ones included.
+QSize ninePatchImageSize(const QSize &size, qreal dpr)
+{
+    return QSize(qCeil(size.width() * dpr - 1e-3), qCeil(size.height() * dpr - 1e-3));
+}
+
+// The palette an item shows: its own, or else the one it inherits from its
+// parents, its window or its type's default (asking for its own palette
+// object would make one, which changes what its children inherit).
+QPalette effectivePalette(QQuickItem *item)
+{
+    QQuickItemPrivate *d = QQuickItemPrivate::get(item);
+    return d->providesPalette() ? d->palette()->toQPalette() : d->parentPalette(d->defaultPalette());
 }
 
 void appendVariant(QByteArray &key, const QVariant &v)
@@ -189,8 +247,16 @@ void appendPaletteColours(QByteArray &key, const QPalette &palette)
 
 // --- StyleItem ----------------------------------------------------------------------
 
+// Items get no layout direction event: the item hears of a change of its
+// effective mirroring (LayoutMirroring, on it or inherited) here.
+class StyleItemPrivate : public QQuickItemPrivate
+{
+public:
+    void mirrorChange() override { static_cast<StyleItem *>(q_ptr)->markImageDirty(); }
+};
+
 StyleItem::StyleItem(QQuickItem *parent)
-    : QQuickItem(parent)
+    : QQuickItem(*new StyleItemPrivate, parent)
 {
     setFlag(ItemHasContents, true);
     m_font = QGuiApplication::font();
@@ -211,10 +277,12 @@ StyleItem::StyleItem(QQuickItem *parent)
             m_implicitHeightGiven = true;
     });
     connect(this, &QQuickItem::enabledChanged, this, &StyleItem::markImageDirty);
-    connect(this, &QQuickItem::paletteChanged, this, [this] {
-        if (!m_control)
-            markImageDirty();
-    });
+    // An item holds a palette object only once something asks for one, and
+    // only one that holds it hears of a change of the palette it inherits
+    // (the window's, a parent's): the item makes its own, so that any such
+    // change repaints.
+    QQuickItemPrivate::get(this)->palette();
+    connect(this, &QQuickItem::paletteChanged, this, &StyleItem::markImageDirty);
 }
 
 StyleItem::~StyleItem()
@@ -241,9 +309,7 @@ StyleContext StyleItem::context() const
     c.style = currentStyle();
     c.font = m_font;
     c.enabled = isEnabled();
-    QQuickItem *source = m_control ? m_control.data() : const_cast<StyleItem *>(this);
-    QQuickItemPrivate *d = QQuickItemPrivate::get(source);
-    c.palette = d->providesPalette() ? d->palette()->toQPalette() : QGuiApplication::palette();
+    c.palette = effectivePalette(m_control ? m_control.data() : const_cast<StyleItem *>(this));
     if (window())
         c.windowActive = !window()->isVisible() || window()->isActive();
     if (!c.enabled)
@@ -336,17 +402,25 @@ void StyleItem::setControl(QQuickItem *control)
         disconnect(m_controlDestroyed);
         disconnect(m_controlPalette);
         disconnect(m_controlMirror);
+        disconnect(m_controlFont);
     }
     m_control = control;
     if (control) {
         m_controlDestroyed = connect(control, &QObject::destroyed, this, &StyleItem::controlDestroyed);
         m_controlPalette = connect(control, &QQuickItem::paletteChanged, this, &StyleItem::markImageDirty);
-        const int idx = control->metaObject()->indexOfSignal("mirroredChanged()");
-        if (idx >= 0) {
-            m_controlMirror = connect(control, control->metaObject()->method(idx), this,
+        const QMetaObject *mo = control->metaObject();
+        const int mirrored = mo->indexOfSignal("mirroredChanged()");
+        if (mirrored >= 0) {
+            m_controlMirror = connect(control, mo->method(mirrored), this,
                                       metaObject()->method(metaObject()->indexOfMethod("updateItem()")));
         }
+        const int font = mo->indexOfSignal("fontChanged()");
+        if (font >= 0) {
+            m_controlFont = connect(control, mo->method(font), this,
+                                    metaObject()->method(metaObject()->indexOfMethod("followDefaultFont()")));
+        }
     }
+    followDefaultFont();
     // A later change of control paints afresh (the palette it brings may
     // differ in what the shared pictures' keys do not hold).
     if (isComponentComplete())
@@ -360,6 +434,8 @@ void StyleItem::controlDestroyed()
     m_control = nullptr;
     disconnect(m_controlPalette);
     disconnect(m_controlMirror);
+    disconnect(m_controlFont);
+    followDefaultFont();
     markImageDirty();
     Q_EMIT controlChanged();
 }
@@ -379,8 +455,22 @@ void StyleItem::setFont(const QFont &font)
 void StyleItem::resetFont()
 {
     m_fontSet = false;
-    const QFont f = QGuiApplication::font();
-    if (m_font == f)
+    followDefaultFont();
+}
+
+void StyleItem::followDefaultFont()
+{
+    if (m_fontSet)
+        return;
+    // The control's font (which follows its parents' and the application's),
+    // else the application's.
+    QFont f = QGuiApplication::font();
+    if (m_control) {
+        const QVariant v = m_control->property("font");
+        if (v.metaType() == QMetaType::fromType<QFont>())
+            f = v.value<QFont>();
+    }
+    if (f == m_font)
         return;
     m_font = f;
     m_fontKey.clear();
@@ -393,26 +483,48 @@ void StyleItem::resetFont()
 
 int StyleItem::topPadding() const
 {
-    const_cast<StyleItem *>(this)->updateGeometry();
-    return m_padding.top();
+    return currentPadding().top();
 }
 
 int StyleItem::leftPadding() const
 {
-    const_cast<StyleItem *>(this)->updateGeometry();
-    return m_padding.left();
+    return currentPadding().left();
 }
 
 int StyleItem::rightPadding() const
 {
-    const_cast<StyleItem *>(this)->updateGeometry();
-    return m_padding.right();
+    return currentPadding().right();
 }
 
 int StyleItem::bottomPadding() const
 {
-    const_cast<StyleItem *>(this)->updateGeometry();
-    return m_padding.bottom();
+    return currentPadding().bottom();
+}
+
+// A padding read while the document that holds the item is still being
+// created is worked out for the inputs so far, but announced only when the
+// item is complete: a change announced within the read would mark the
+// binding that reads it dirty while it runs.
+QMargins StyleItem::currentPadding() const
+{
+    if (!m_geometryDirty)
+        return m_padding;
+    auto *self = const_cast<StyleItem *>(this);
+    if (isComponentComplete()) {
+        self->updateGeometry();
+        return m_padding;
+    }
+    QMargins padding;
+    if (m_element) {
+        const StyleContext c = context();
+        if (c.style)
+            padding = geometryFor(c).padding;
+    }
+    if (padding != m_padding) {
+        self->m_padding = padding;
+        self->m_paddingChangePending = true;
+    }
+    return m_padding;
 }
 
 QString StyleItem::styleName() const
@@ -425,11 +537,9 @@ QRect StyleItem::paintRect() const
     // Asked for during creation, before the geometry is first computed.
     if (m_geometryDirty)
         const_cast<StyleItem *>(this)->updateGeometry();
-    QSize size;
-    if (width() > 0 && height() > 0)
-        size = QSize(qCeil(width()), qCeil(height()));
-    else
-        size = QSize(qCeil(implicitWidth()), qCeil(implicitHeight()));
+    QSize size(pixelExtent(width()), pixelExtent(height()));
+    if (size.isEmpty())
+        size = QSize(pixelExtent(implicitWidth()), pixelExtent(implicitHeight()));
     const int m = qMax(0, toInt32(m_paintMargins));
     return QRect(QPoint(0, 0), size).adjusted(m, m, -m, -m);
 }
@@ -550,6 +660,42 @@ void StyleItem::markImageDirty()
         polish();
 }
 
+Geometry StyleItem::geometryFor(const StyleContext &c) const
+{
+    QByteArray key;
+    key.reserve(128);
+    key += m_elementType.toUtf8();
+    key += '\x1e';
+    key += c.text.toUtf8();
+    key += '\x1e';
+    key += fontKey();
+    key += '\x1e';
+    key += QByteArray::number(styleGeneration());
+    key += m_flat ? 'f' : '-';
+    key += m_horizontal ? 'h' : '-';
+    key += '\x1e';
+    key += QByteArray::number(m_contentWidth) + ',' + QByteArray::number(m_contentHeight);
+    key += '\x1e';
+    key += m_activeControl.toUtf8();
+    key += '\x1e';
+    for (auto it = m_properties.cbegin(); it != m_properties.cend(); ++it) {
+        key += it.key().toUtf8();
+        key += '=';
+        appendVariant(key, it.value());
+    }
+    auto &cache = geometryCache();
+    const auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return it.value();
+    Geometry g;
+    g.implicitSize = m_element->implicitSize(c).expandedTo(QSize(0, 0));
+    g.padding = m_element->padding(c);
+    if (cache.size() > 4096)
+        cache.clear();
+    cache.insert(key, g);
+    return g;
+}
+
 void StyleItem::updateGeometry()
 {
     if (!m_geometryDirty)
@@ -559,52 +705,11 @@ void StyleItem::updateGeometry()
     StyleContext c;
     if (m_element) {
         c = context();
-        if (c.style) {
-            QByteArray key;
-            key.reserve(128);
-            key += m_elementType.toUtf8();
-            key += '\x1e';
-            key += c.text.toUtf8();
-            key += '\x1e';
-            if (m_fontKey.isEmpty()) {
-                // Most items use one font: its key is made once.
-                static QFont lastFont;
-                static QByteArray lastKey;
-                if (lastKey.isEmpty() || m_font != lastFont || m_font.resolveMask() != lastFont.resolveMask()) {
-                    lastFont = m_font;
-                    lastKey = m_font.key().toUtf8();
-                }
-                m_fontKey = lastKey;
-            }
-            key += m_fontKey;
-            key += '\x1e';
-            key += QByteArray::number(styleGeneration());
-            key += m_flat ? 'f' : '-';
-            key += m_horizontal ? 'h' : '-';
-            key += '\x1e';
-            key += QByteArray::number(m_contentWidth) + ',' + QByteArray::number(m_contentHeight);
-            key += '\x1e';
-            key += m_activeControl.toUtf8();
-            key += '\x1e';
-            for (auto it = m_properties.cbegin(); it != m_properties.cend(); ++it) {
-                key += it.key().toUtf8();
-                key += '=';
-                appendVariant(key, it.value());
-            }
-            auto &cache = geometryCache();
-            const auto it = cache.constFind(key);
-            if (it != cache.constEnd()) {
-                g = it.value();
-            } else {
-                g.implicitSize = m_element->implicitSize(c).expandedTo(QSize(0, 0));
-                g.padding = m_element->padding(c);
-                if (cache.size() > 4096)
-                    cache.clear();
-                cache.insert(key, g);
-            }
-        }
+        if (c.style)
+            g = geometryFor(c);
     }
-    const bool paddingChange = g.padding != m_padding;
+    const bool paddingChange = g.padding != m_padding || m_paddingChangePending;
+    m_paddingChangePending = false;
     m_padding = g.padding;
     m_settingImplicitSize = true;
     setImplicitSize(m_implicitWidthGiven ? implicitWidth() : g.implicitSize.width(),
@@ -637,6 +742,26 @@ void StyleItem::updateAnimation()
         delete m_animationTarget;
         m_animationTarget = nullptr;
     }
+}
+
+const QByteArray &StyleItem::fontKey() const
+{
+    if (m_fontKey.isEmpty()) {
+        // Every attribute that changes what is measured or painted (QFont::key()
+        // leaves out overline, kerning and the hinting preference).  Most
+        // items use one font: its key is made once.
+        static QFont lastFont;
+        static QByteArray lastKey;
+        if (lastKey.isEmpty() || m_font != lastFont) {
+            lastFont = m_font;
+            lastKey.clear();
+            QDataStream out(&lastKey, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_DefaultCompiledVersion);
+            out << m_font;
+        }
+        m_fontKey = lastKey;
+    }
+    return m_fontKey;
 }
 
 QByteArray StyleItem::stateKey(const StyleContext &c, qreal dpr) const
@@ -675,8 +800,8 @@ void StyleItem::updatePolish()
     if (!m_imageDirty || !isVisible() || !window() || opacity() <= 0)
         return;
     m_imageDirty = false;
-    const QSizeF itemSize = size();
-    if (itemSize.width() <= 0 || itemSize.height() <= 0 || !m_element) {
+    const QRect full(0, 0, pixelExtent(width()), pixelExtent(height()));
+    if (full.isEmpty() || !m_element) {
         if (!m_image.isNull()) {
             m_image = QImage();
             m_textureDirty = true;
@@ -692,7 +817,6 @@ void StyleItem::updatePolish()
         return;
     }
     const qreal dpr = window()->effectiveDevicePixelRatio();
-    const QRect full(QPoint(0, 0), QSize(qCeil(itemSize.width()), qCeil(itemSize.height())));
     const int margin = qMax(0, toInt32(m_paintMargins));
     const QRect r = full.adjusted(margin, margin, -margin, -margin);
     if (r.isEmpty()) {
@@ -708,15 +832,17 @@ void StyleItem::updatePolish()
             || (window()->rendererInterface()
                 && window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software);
     const QMargins np = margin == 0 && !software ? m_element->ninePatchMargins(c) : QMargins();
-    const QSize smallSize(np.left() + np.right() + 2, np.top() + np.bottom() + 2);
-    if (!np.isNull() && r.width() >= smallSize.width() && r.height() >= smallSize.height()) {
-        // Painted once at a small size and stretched: resizing repaints nothing,
-        // and items in the same state share the image.
-        const QByteArray key = stateKey(c, dpr);
+    const QSize smallSize = ninePatchSize(np, full.size(), dpr);
+    if (!smallSize.isEmpty()) {
+        // Painted once at a small size and stretched: resizing repaints nothing
+        // (at a fractional scale, once per small size), and items in the same
+        // state share the image.
+        QByteArray key = stateKey(c, dpr);
+        key += QByteArray::number(smallSize.width()) + 'x' + QByteArray::number(smallSize.height());
         if (QImage *cached = ninePatchCache().object(key)) {
             m_image = *cached;
         } else {
-            QImage img(smallSize * dpr, QImage::Format_ARGB32_Premultiplied);
+            QImage img(ninePatchImageSize(smallSize, dpr), QImage::Format_ARGB32_Premultiplied);
             img.setDevicePixelRatio(dpr);
             img.fill(Qt::transparent);
             {
@@ -730,18 +856,17 @@ void StyleItem::updatePolish()
         }
         m_ninePatch = true;
         m_ninePatchMargins = np;
+        m_ninePatchSize = smallSize;
     } else {
         // Items of the same size and inputs (a column of fields) share the
         // picture, unless the style animates it or it shows an icon, which
         // the key does not describe.
         QByteArray key;
-        if (!m_animationTarget && !hasIconProperty(m_properties)) {
+        if (!m_animationTarget && !showsIcon(m_properties)) {
             key = stateKey(c, dpr);
             key += c.text.toUtf8();
             key += '\x1e';
-            if (m_fontKey.isEmpty())
-                m_fontKey = m_font.key().toUtf8();
-            key += m_fontKey;
+            key += fontKey();
             key += '\x1e';
             for (int v : {m_minimum, m_maximum, m_value, m_step, m_contentWidth, m_contentHeight, margin,
                           full.width(), full.height()}) {
@@ -751,16 +876,20 @@ void StyleItem::updatePolish()
             key += m_activeControl.toUtf8();
         }
         const QImage *cached = key.isEmpty() || m_repaintWanted ? nullptr : fullImageCache().object(key);
+        m_pictureDeviceSize = full.size() * dpr;
         if (cached) {
             m_image = *cached;
         } else {
-            QImage img(full.size() * dpr, QImage::Format_ARGB32_Premultiplied);
-            img.setDevicePixelRatio(dpr);
-            img.fill(Qt::transparent);
-            {
+            // An element too large for the picture bound is painted smaller.
+            const QSize painted = pictureSize(full.size(), dpr);
+            QImage img(painted * dpr, QImage::Format_ARGB32_Premultiplied);
+            if (!img.isNull()) {
+                img.setDevicePixelRatio(dpr);
+                img.fill(Qt::transparent);
                 QPainter p(&img);
                 m_element->initPainter(&p, c);
-                m_element->paint(&p, c, r);
+                m_element->paint(&p, c, painted == full.size() ? r
+                                 : QRect(QPoint(0, 0), painted).adjusted(margin, margin, -margin, -margin));
             }
             ++m_paintCount;
             m_image = img;
@@ -777,11 +906,11 @@ void StyleItem::updatePolish()
 
 QSGNode *StyleItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
-    if (m_image.isNull() || width() <= 0 || height() <= 0 || !window()) {
+    const QRectF target(0, 0, pixelExtent(width()), pixelExtent(height()));
+    if (m_image.isNull() || target.isEmpty() || !window()) {
         delete oldNode;
         return nullptr;
     }
-    const QRectF target(0, 0, qCeil(width()), qCeil(height()));
     if (m_ninePatch) {
         auto *node = dynamic_cast<NinePatchNode *>(oldNode);
         if (!node) {
@@ -793,7 +922,7 @@ QSGNode *StyleItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
             node->setTexture(window()->createTextureFromImage(m_image));
             m_textureDirty = false;
         }
-        node->update(target, m_ninePatchMargins, m_image.devicePixelRatio());
+        node->update(target, m_ninePatchMargins, m_ninePatchSize, m_image.devicePixelRatio());
         return node;
     }
     auto *node = dynamic_cast<QSGImageNode *>(oldNode);
@@ -801,15 +930,16 @@ QSGNode *StyleItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         delete oldNode;
         node = window()->createImageNode();
         node->setOwnsTexture(true);
-        node->setFiltering(QSGTexture::Nearest);
         m_textureDirty = true;
     }
     if (m_textureDirty) {
         node->setTexture(window()->createTextureFromImage(m_image));
         m_textureDirty = false;
     }
-    const QSizeF imageSize = QSizeF(m_image.size()) / m_image.devicePixelRatio();
-    node->setRect(QRectF(QPointF(0, 0), imageSize));
+    // Pixel for pixel, unless the picture was painted scaled down.
+    const QSizeF rect = QSizeF(m_pictureDeviceSize) / m_image.devicePixelRatio();
+    node->setFiltering(m_image.size() == m_pictureDeviceSize ? QSGTexture::Nearest : QSGTexture::Linear);
+    node->setRect(QRectF(QPointF(0, 0), rect));
     node->setSourceRect(QRectF(QPointF(0, 0), QSizeF(m_image.size())));
     return node;
 }
@@ -827,10 +957,9 @@ void StyleItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeome
         }
     }
     // A nine-patch image still fits the new size: only the node is updated.
-    if (m_ninePatch && !m_image.isNull() && !m_imageDirty) {
-        const QSize smallSize(m_ninePatchMargins.left() + m_ninePatchMargins.right() + 2,
-                              m_ninePatchMargins.top() + m_ninePatchMargins.bottom() + 2);
-        if (newGeometry.width() >= smallSize.width() && newGeometry.height() >= smallSize.height()) {
+    if (m_ninePatch && !m_image.isNull() && !m_imageDirty && window()) {
+        const QSize full(pixelExtent(newGeometry.width()), pixelExtent(newGeometry.height()));
+        if (ninePatchSize(m_ninePatchMargins, full, m_image.devicePixelRatio()) == m_ninePatchSize) {
             update();
             return;
         }
@@ -882,13 +1011,6 @@ void StyleItem::componentComplete()
     markImageDirty();
 }
 
-bool StyleItem::event(QEvent *e)
-{
-    if (e->type() == QEvent::LayoutDirectionChange)
-        markImageDirty();
-    return QQuickItem::event(e);
-}
-
 void StyleItem::onStyleChanged()
 {
     QStyle *s = currentStyle();
@@ -908,14 +1030,7 @@ void StyleItem::onPaletteChanged()
 
 void StyleItem::onAppFontChanged()
 {
-    if (!m_fontSet) {
-        const QFont f = QGuiApplication::font();
-        if (f != m_font) {
-            m_font = f;
-            m_fontKey.clear();
-            Q_EMIT fontChanged();
-        }
-    }
+    followDefaultFont();
     markGeometryDirty();
     markImageDirty();
 }

@@ -18,7 +18,10 @@ QT_END_NAMESPACE
 namespace halvex {
 class StyleElement;
 struct StyleContext;
+struct Geometry;
 }
+
+class StyleItemPrivate;
 
 class StyleItem : public QQuickItem
 {
@@ -26,6 +29,7 @@ class StyleItem : public QQuickItem
     QML_NAMED_ELEMENT(StyleItem)
 
     Q_PROPERTY(QQuickItem *control READ control WRITE setControl NOTIFY controlChanged FINAL)
+    // The control's font (the application's without a control) until one is given.
     Q_PROPERTY(QFont font READ font WRITE setFont RESET resetFont NOTIFY fontChanged FINAL)
     Q_PROPERTY(QString elementType READ elementType WRITE setElementType NOTIFY elementTypeChanged FINAL)
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged FINAL)
@@ -160,19 +164,26 @@ protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData &data) override;
     void componentComplete() override;
-    bool event(QEvent *e) override;
 
 private:
+    friend class StyleItemPrivate;
     void markGeometryDirty();
     void markImageDirty();
     void updateGeometry();
+    halvex::Geometry geometryFor(const halvex::StyleContext &c) const;
+    QMargins currentPadding() const;
     // The inputs a picture depends on, shared by every kind of element.
     QByteArray stateKey(const halvex::StyleContext &c, qreal dpr) const;
+    // The font's part of the cache keys.
+    const QByteArray &fontKey() const;
     void updateAnimation();
     void onStyleChanged();
     void onPaletteChanged();
     void onAppFontChanged();
     void controlDestroyed();
+    // Without a font of its own the item uses its control's, else the
+    // application's.
+    Q_SLOT void followDefaultFont();
     QRect paintRect() const;
 
     const halvex::StyleElement *m_element = nullptr;
@@ -180,6 +191,7 @@ private:
     QMetaObject::Connection m_controlDestroyed;
     QMetaObject::Connection m_controlPalette;
     QMetaObject::Connection m_controlMirror;
+    QMetaObject::Connection m_controlFont;
     // The window whose activity and visibility this item follows.
     QPointer<QQuickWindow> m_watchedWindow;
     // The next whole picture is painted, not taken from the shared ones.
@@ -187,7 +199,7 @@ private:
     QMetaObject::Connection m_windowActive;
     QMetaObject::Connection m_windowVisible;
     QFont m_font;
-    // m_font.key(), made when the geometry is first wanted after a change.
+    // fontKey(), made when first wanted after a change.
     mutable QByteArray m_fontKey;
     bool m_fontSet = false;
     QString m_elementType;
@@ -211,6 +223,8 @@ private:
     int m_contentHeight = 0;
 
     QMargins m_padding;
+    // A padding worked out during a read before completion, still to be announced.
+    bool m_paddingChangePending = false;
     QString m_styleName;
     bool m_geometryDirty = true;
     // An implicit size given from outside (a document's binding) stays; the
@@ -222,7 +236,12 @@ private:
     bool m_textureDirty = false;
     bool m_ninePatch = false;
     QMargins m_ninePatchMargins;
+    // Logical size of the nine-patch's small picture.
+    QSize m_ninePatchSize;
     QImage m_image;
+    // Device pixels a whole picture covers: its image's size unless it was
+    // painted scaled down.
+    QSize m_pictureDeviceSize;
     int m_paintCount = 0;
     QObject *m_animationTarget = nullptr;
 };

@@ -1,14 +1,15 @@
 #include "misspellingoverlay_p.h"
-#include "spellcheckhighlighter.h"
 
 #include <QtCore/qmetaobject.h>
 #include <QtCore/qmath.h>
 #include <QtGui/qabstracttextdocumentlayout.h>
 #include <QtGui/qpainter.h>
 #include <QtGui/qpainterpath.h>
+#include <QtGui/qtextcursor.h>
 #include <QtGui/qtextdocument.h>
 #include <QtGui/qtextobject.h>
 #include <QtGui/qtextlayout.h>
+#include <QtGui/qtexttable.h>
 
 namespace Scrivle {
 
@@ -59,10 +60,10 @@ MisspellingOverlay::MisspellingOverlay(QQuickItem *textItem, QTextDocument *docu
     , m_document(document)
 {
     setFlag(ItemHasContents, false);
+    // Told whenever this item or one above it moves, so that the waves
+    // follow the view as it scrolls.
+    setFlag(ItemObservesViewport, true);
     setAcceptedMouseButtons(Qt::NoButton);
-    m_timer.setSingleShot(true);
-    m_timer.setInterval(0);
-    QObject::connect(&m_timer, &QTimer::timeout, this, &MisspellingOverlay::updateNow);
 
     // Anything that moves the text inside its item moves the marks with it.
     static const char *const geometrySignals[] = {
@@ -71,6 +72,7 @@ MisspellingOverlay::MisspellingOverlay(QQuickItem *textItem, QTextDocument *docu
         "paddingChanged()", "horizontalAlignmentChanged(QQuickTextEdit::HAlignment)",
         "verticalAlignmentChanged(QQuickTextEdit::VAlignment)", "wrapModeChanged()",
         "effectiveHorizontalAlignmentChanged()", "textFormatChanged(QQuickTextEdit::TextFormat)",
+        "preeditTextChanged()",
     };
     const QMetaObject *meta = textItem->metaObject();
     const QMetaMethod slot = metaObject()->method(metaObject()->indexOfSlot("scheduleUpdate()"));
@@ -81,6 +83,7 @@ MisspellingOverlay::MisspellingOverlay(QQuickItem *textItem, QTextDocument *docu
     }
     if (document)
         QObject::connect(document, &QTextDocument::contentsChanged, this, &MisspellingOverlay::scheduleUpdate);
+    polish();
 }
 
 MisspellingOverlay::~MisspellingOverlay() = default;
@@ -94,16 +97,21 @@ void MisspellingOverlay::setColor(const QColor &color)
 
 void MisspellingOverlay::scheduleUpdate()
 {
-    m_timer.start();
+    polish();
+}
+
+void MisspellingOverlay::itemChange(ItemChange change, const ItemChangeData &data)
+{
+    if (change == ItemTransformHasChanged || change == ItemSceneChange)
+        polish();
+    QQuickItem::itemChange(change, data);
 }
 
 QList<QRectF> MisspellingOverlay::waveRects() const
 {
     QList<QRectF> rects;
-    for (WaveItem *wave : m_waves) {
-        if (wave->isVisible())
-            rects << QRectF(wave->x(), wave->y(), wave->width(), wave->height());
-    }
+    for (WaveItem *wave : m_waves)
+        rects << QRectF(wave->x(), wave->y(), wave->width(), wave->height());
     return rects;
 }
 
@@ -116,78 +124,133 @@ QRectF MisspellingOverlay::positionRect(int position) const
     return rect;
 }
 
-void MisspellingOverlay::updateNow()
+// Where the document layout's origin lies in the text item (its paddings and
+// alignment): the item's rectangle of a position less the layout's own. The
+// item puts a position where text is being composed at the composing
+// cursor, so such a position is not asked for.
+QPointF MisspellingOverlay::layoutOrigin()
 {
-    m_timer.stop();
-    QList<QRectF> lines;
-    if (m_document && m_textItem && m_document->documentLayout()) {
-        QAbstractTextDocumentLayout *layout = m_document->documentLayout();
-        // Positions come from the document's own layout, moved into the text
-        // item's coordinates by the offset the item reports for the first
-        // character (its paddings and alignment); asking the item for every
-        // position would cost far more.
-        auto layoutRect = [layout](const QTextBlock &block, int position) -> QRectF {
-            QTextLayout *textLayout = block.layout();
-            const QRectF blockRect = layout->blockBoundingRect(block);
-            const int offset = position - block.position();
-            const QTextLine line = textLayout->lineForTextPosition(offset);
-            if (!line.isValid())
-                return QRectF(blockRect.topLeft(), QSizeF(1, blockRect.height()));
-            return QRectF(blockRect.x() + line.cursorToX(offset), blockRect.y() + line.y(), 1, line.height());
-        };
-        const QTextBlock first = m_document->begin();
-        const QPointF origin = positionRect(first.position()).topLeft() - layoutRect(first, first.position()).topLeft();
+    QAbstractTextDocumentLayout *layout = m_document->documentLayout();
+    for (const QTextBlock &block : {m_document->firstBlock(), m_document->lastBlock()}) {
+        QTextLayout *textLayout = block.layout();
+        if (!textLayout || (!textLayout->preeditAreaText().isEmpty() && textLayout->preeditAreaPosition() == 0))
+            continue;
+        const QTextLine line = textLayout->lineForTextPosition(0);
+        const QRectF blockRect = layout->blockBoundingRect(block);
+        const QPointF start = line.isValid() ? QPointF(line.cursorToX(0), line.y()) : QPointF();
+        m_origin = positionRect(block.position()).topLeft() - blockRect.topLeft() - start;
+        break;
+    }
+    return m_origin;
+}
 
-        for (QTextBlock block = first; block.isValid(); block = block.next()) {
-            if (!block.isVisible() || !block.layout())
-                continue;
-            const QList<QTextLayout::FormatRange> formats = block.layout()->formats();
-            for (const QTextLayout::FormatRange &range : formats) {
-                if (!range.format.boolProperty(MisspelledProperty) || range.length <= 0)
+void MisspellingOverlay::followViewport()
+{
+    QQuickItem *viewport = viewportItem();
+    if (viewport == m_viewport)
+        return;
+    if (m_viewport)
+        QObject::disconnect(m_viewport, nullptr, this, nullptr);
+    m_viewport = viewport;
+    if (viewport) {
+        QObject::connect(viewport, &QQuickItem::widthChanged, this, &MisspellingOverlay::scheduleUpdate);
+        QObject::connect(viewport, &QQuickItem::heightChanged, this, &MisspellingOverlay::scheduleUpdate);
+    }
+}
+
+// The waves of one paragraph's marks inside the area (layout coordinates).
+void MisspellingOverlay::addWaves(const QTextBlock &block, const QRectF &blockRect, const QRectF &area, QList<QRectF> *lines) const
+{
+    QTextLayout *textLayout = block.layout();
+    // Text being composed stands in the layout but not yet in the document:
+    // the marks after it move on by its length, and a mark it falls into is
+    // split around it.
+    const int preeditAt = textLayout->preeditAreaPosition();
+    const int preeditLength = int(textLayout->preeditAreaText().size());
+    for (const QTextLayout::FormatRange &range : textLayout->formats()) {
+        if (!range.format.boolProperty(MisspelledProperty) || range.length <= 0)
+            continue;
+        const int start = range.start;
+        const int end = range.start + range.length;
+        QList<std::pair<int, int>> spans;
+        if (preeditLength == 0 || end <= preeditAt)
+            spans = {{start, end}};
+        else if (start >= preeditAt)
+            spans = {{start + preeditLength, end + preeditLength}};
+        else
+            spans = {{start, preeditAt}, {preeditAt + preeditLength, end + preeditLength}};
+
+        for (const auto &[from, to] : spans) {
+            // One wave for each line the span covers (a long word broken over lines).
+            for (int i = textLayout->lineForTextPosition(from).lineNumber(); i >= 0 && i < textLayout->lineCount(); ++i) {
+                const QTextLine line = textLayout->lineAt(i);
+                if (line.textStart() >= to)
+                    break;
+                const int a = qMax(from, line.textStart());
+                const int b = qMin(to, line.textStart() + line.textLength());
+                if (a >= b)
                     continue;
-                const int start = block.position() + range.start;
-                const int end = start + range.length;
-                const QRectF from = layoutRect(block, start).translated(origin);
-                const QRectF to = layoutRect(block, end).translated(origin);
-                if (qFuzzyCompare(from.y() + 1, to.y() + 1)) {
-                    lines << QRectF(from.x(), from.bottom() - waveHeight + 1, to.x() - from.x(), waveHeight);
-                    continue;
-                }
-                // A word broken over lines: one wave per line.
-                QTextLayout *textLayout = block.layout();
-                for (int i = 0; i < textLayout->lineCount(); ++i) {
-                    const QTextLine line = textLayout->lineAt(i);
-                    const int lineStart = block.position() + line.textStart();
-                    const int lineEnd = lineStart + line.textLength();
-                    const int a = qMax(start, lineStart);
-                    const int b = qMin(end, lineEnd);
-                    if (a >= b)
-                        continue;
-                    const QRectF left = layoutRect(block, a).translated(origin);
-                    const qreal right = layout->blockBoundingRect(block).x() + origin.x()
-                        + line.cursorToX(b - block.position());
-                    lines << QRectF(left.x(), left.bottom() - waveHeight + 1, right - left.x(), waveHeight);
-                }
+                // In right-to-left text the end lies left of the start.
+                const qreal x1 = line.cursorToX(a);
+                const qreal x2 = line.cursorToX(b);
+                const QRectF wave(blockRect.x() + qMin(x1, x2), blockRect.y() + line.y() + line.height() - waveHeight + 1,
+                                  qAbs(x2 - x1), waveHeight);
+                if (wave.width() > 0 && wave.intersects(area))
+                    lines->append(wave);
             }
         }
     }
+}
+
+void MisspellingOverlay::updatePolish()
+{
+    followViewport();
+    QList<QRectF> lines;
+    QAbstractTextDocumentLayout *layout = m_document ? m_document->documentLayout() : nullptr;
+    if (layout && m_textItem && m_viewport) {
+        // Only what the view shows, in the layout's coordinates.
+        const QPointF origin = layoutOrigin();
+        const QRectF area = mapRectFromItem(m_viewport, m_viewport->clipRect()).translated(-origin);
+        // The first paragraph reaching into the view: paragraphs follow one
+        // another down the layout.
+        int low = 0;
+        int high = m_document->blockCount() - 1;
+        while (low < high) {
+            const int middle = (low + high) / 2;
+            if (layout->blockBoundingRect(m_document->findBlockByNumber(middle)).bottom() < area.top())
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        for (QTextBlock block = m_document->findBlockByNumber(low); block.isValid(); block = block.next()) {
+            if (!block.isVisible() || !block.layout())
+                continue;
+            const QRectF blockRect = layout->blockBoundingRect(block);
+            // Cells of a table row stand side by side: a cell below the view
+            // can be followed by one in it.
+            if (blockRect.top() > area.bottom() && !QTextCursor(block).currentTable())
+                break;
+            addWaves(block, blockRect, area, &lines);
+        }
+        for (QRectF &line : lines)
+            line.translate(origin);
+    }
+
+    // The waves there are take the new places; those left over go.
+    while (m_waves.size() > lines.size())
+        delete m_waves.takeLast();
     while (m_waves.size() < lines.size()) {
         auto *wave = new WaveItem(this);
         wave->setColor(m_color);
         m_waves << wave;
     }
-    for (qsizetype i = 0; i < m_waves.size(); ++i) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
         WaveItem *wave = m_waves.at(i);
-        if (i < lines.size() && lines.at(i).width() > 0) {
-            const QRectF r = lines.at(i);
-            wave->setPosition(r.topLeft());
-            if (wave->size() != r.size()) {
-                wave->setSize(r.size());
-                wave->update();
-            }
-            wave->setVisible(true);
-        } else {
-            wave->setVisible(false);
+        const QRectF &r = lines.at(i);
+        wave->setPosition(r.topLeft());
+        if (wave->size() != r.size()) {
+            wave->setSize(r.size());
+            wave->update();
         }
     }
 }

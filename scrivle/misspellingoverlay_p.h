@@ -3,13 +3,15 @@
 
 #include <QtCore/qlist.h>
 #include <QtCore/qpointer.h>
-#include <QtCore/qtimer.h>
 #include <QtGui/qcolor.h>
 #include <QtGui/qtextformat.h>
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickpainteditem.h>
 
-class SpellcheckHighlighter;
+QT_BEGIN_NAMESPACE
+class QTextBlock;
+class QTextDocument;
+QT_END_NAMESPACE
 
 namespace Scrivle {
 
@@ -30,7 +32,9 @@ private:
 
 // Draws the wavy underlines of the marked words over the text item that
 // shows the document. Qt Quick's text nodes draw plain underlines only, so
-// the marks are drawn here, from the positions the text item reports.
+// the marks are drawn here, from the document's layout. Only the marks in
+// view get a wave: the lines are placed again when the text, its layout or
+// the view changes, at the next polish.
 class MisspellingOverlay : public QQuickItem
 {
     Q_OBJECT
@@ -41,19 +45,26 @@ public:
     void setColor(const QColor &color);
     // The wavy lines currently shown, in the text item's coordinates.
     QList<QRectF> waveRects() const;
-    void updateNow();
 
 public slots:
     void scheduleUpdate();
 
+protected:
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
+    void updatePolish() override;
+
 private:
     QRectF positionRect(int position) const;
+    QPointF layoutOrigin();
+    void followViewport();
+    void addWaves(const QTextBlock &block, const QRectF &blockRect, const QRectF &area, QList<QRectF> *lines) const;
 
     QPointer<QQuickItem> m_textItem;
     QPointer<QTextDocument> m_document;
+    QPointer<QQuickItem> m_viewport;
     QList<WaveItem *> m_waves;
     QColor m_color;
-    QTimer m_timer;
+    QPointF m_origin;
 };
 
 } // namespace Scrivle

@@ -32,10 +32,15 @@ QList<WordSpan> wordsOf(const QString &text)
         bool hasLetter = false;
         bool hasDigit = false;
         for (qsizetype i = start; i < end; ++i) {
-            const QChar c = text.at(i);
-            if (c.isLetter())
+            // By code point: letters beyond the basic plane are two units.
+            char32_t c = text.at(i).unicode();
+            if (QChar::isHighSurrogate(c) && i + 1 < end && text.at(i + 1).isLowSurrogate()) {
+                c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+                ++i;
+            }
+            if (QChar::isLetter(c))
                 hasLetter = true;
-            else if (c.isDigit())
+            else if (QChar::isDigit(c))
                 hasDigit = true;
         }
         if (hasLetter && !hasDigit)
@@ -236,16 +241,28 @@ void SpellcheckHighlighter::onContentsChange(int position, int charsRemoved, int
 
 void SpellcheckHighlighter::updateTypingPosition(int position, int charsRemoved, int charsAdded)
 {
-    // A format change reports as many characters added as removed; typing
-    // adds or removes one character at the cursor.
+    // A format change reports as many characters added as removed.
     if (charsAdded == charsRemoved)
         return;
-    if (charsAdded > 1) {
-        // Pasted or replaced text is checked whole at once.
+    // Where the word being typed is now that the text moved.
+    int previous = m_typingPosition;
+    if (previous > position)
+        previous = previous >= position + charsRemoved ? previous + charsAdded - charsRemoved : position;
+
+    // Typing is one character added at the cursor (over the selection, if
+    // any) or one taken away before or after it. Anything else (pasted text,
+    // a replacement, an edit elsewhere) is checked whole at once.
+    const int selectionStart = qMin(m_selectionStart, m_selectionEnd);
+    const int selected = qAbs(m_selectionEnd - m_selectionStart);
+    const bool typed = charsAdded == 1 && charsRemoved == selected && position == (selected ? selectionStart : m_cursorPosition);
+    const bool erased = charsAdded == 0 && charsRemoved == 1 && selected == 0
+        && (position == m_cursorPosition || position == m_cursorPosition - 1);
+    if (!typed && !erased) {
         m_typingPosition = -1;
+        if (previous >= 0)
+            rehighlightAt(previous);
         return;
     }
-    const int previous = m_typingPosition;
     m_typingPosition = position + charsAdded;
     m_expectTypingCursor = true;
     m_typingReset.start();

@@ -1,13 +1,17 @@
 #include "speller.h"
 
+#include <QtCore/qdatetime.h>
 #include <QtCore/qdir.h>
 #include <QtCore/qfile.h>
 #include <QtCore/qfileinfo.h>
 #include <QtCore/qhash.h>
 #include <QtCore/qlocale.h>
+#include <QtCore/qlockfile.h>
+#include <QtCore/qmap.h>
 #include <QtCore/qregularexpression.h>
 #include <QtCore/qsavefile.h>
 #include <QtCore/qstandardpaths.h>
+#include <QtCore/qtimezone.h>
 
 #include <hunspell.hxx>
 
@@ -28,7 +32,8 @@ QHash<QString, QSharedPointer<Speller>> &cache()
 QString normalisedLocaleName(QString name)
 {
     name.replace(QLatin1Char('-'), QLatin1Char('_'));
-    const qsizetype cut = name.indexOf(QRegularExpression(QStringLiteral("[.@]")));
+    static const QRegularExpression suffix(QStringLiteral("[.@]"));
+    const qsizetype cut = name.indexOf(suffix);
     if (cut >= 0)
         name.truncate(cut);
     return name;
@@ -40,6 +45,66 @@ bool isSafeLanguageName(const QString &language)
     return valid.match(language).hasMatch();
 }
 
+// The dictionaries on disk, found once for the whole application: for each
+// language the first directory that holds both of its files.
+struct DictionaryScan
+{
+    QStringList directories;
+    // Each directory's modification time, -1 while it does not exist.
+    QList<qint64> stamps;
+    // A directory changed just before the search could change again within
+    // the file system's clock step and keep its time: until its time lies
+    // well before a search, every lookup searches again.
+    bool unsettled = false;
+    QMap<QString, QString> directoryOf;
+};
+
+const DictionaryScan &dictionaryScan()
+{
+    static DictionaryScan current;
+    const QStringList directories = Speller::dictionaryDirectories();
+    QList<qint64> stamps;
+    stamps.reserve(directories.size());
+    for (const QString &dir : directories) {
+        const QDateTime modified = QFileInfo(dir).lastModified(QTimeZone::UTC);
+        stamps << (modified.isValid() ? modified.toMSecsSinceEpoch() : -1);
+    }
+    if (!current.unsettled && stamps == current.stamps && directories == current.directories)
+        return current;
+
+    constexpr qint64 clockStep = 2000;
+    const qint64 searchedAt = QDateTime::currentMSecsSinceEpoch();
+    current = {directories, stamps, false, {}};
+    for (qsizetype i = 0; i < directories.size(); ++i) {
+        if (stamps.at(i) < 0)
+            continue;
+        current.unsettled |= stamps.at(i) > searchedAt - clockStep;
+        const QFileInfoList files = QDir(directories.at(i)).entryInfoList({QStringLiteral("*.dic")}, QDir::Files | QDir::Readable);
+        for (const QFileInfo &file : files) {
+            const QString language = file.completeBaseName();
+            if (isSafeLanguageName(language) && !current.directoryOf.contains(language)
+                && QFileInfo(file.absolutePath() + QLatin1Char('/') + language + QStringLiteral(".aff")).isReadable())
+                current.directoryOf.insert(language, file.absolutePath());
+        }
+    }
+    return current;
+}
+
+// The converters' name of an encoding hunspell names in its own way.
+QByteArray converterName(const QByteArray &dictionaryEncoding)
+{
+    if (dictionaryEncoding.startsWith("microsoft-cp"))
+        return "windows-" + dictionaryEncoding.mid(12);
+    if (dictionaryEncoding == "ISCII-DEVANAGARI")
+        return "x-iscii-de";
+    return dictionaryEncoding;
+}
+
+QString composed(const QString &word)
+{
+    return word.normalized(QString::NormalizationForm_C);
+}
+
 } // namespace
 
 Speller::Speller(const QString &language, const QString &affPath, const QString &dicPath)
@@ -47,16 +112,20 @@ Speller::Speller(const QString &language, const QString &affPath, const QString 
 {
     m_hunspell = std::make_unique<Hunspell>(QFile::encodeName(affPath).constData(),
                                             QFile::encodeName(dicPath).constData());
-    const QByteArray encodingName = QByteArray::fromStdString(m_hunspell->get_dict_encoding());
-    if (auto encoding = QStringConverter::encodingForName(encodingName.constData()))
-        m_encoding = *encoding;
-    else if (encodingName.startsWith("ISO8859-1") || encodingName.startsWith("ISO-8859-1"))
-        m_encoding = QStringConverter::Latin1;
+    m_encoding = converterName(QByteArray::fromStdString(m_hunspell->get_dict_encoding()));
+    m_encoder = QStringEncoder(m_encoding.constData());
+    m_decoder = QStringDecoder(m_encoding.constData());
+    if (!m_encoder.isValid() || !m_decoder.isValid()) {
+        qWarning("SpellcheckHighlighter: the %s dictionary's encoding %s is unknown; it is not used",
+                 qPrintable(language), m_encoding.constData());
+        m_hunspell.reset();
+        return;
+    }
 
     QFile personal(personalDictionaryPath(language));
     if (personal.open(QIODevice::ReadOnly | QIODevice::Text)) {
         while (!personal.atEnd()) {
-            const QString word = QString::fromUtf8(personal.readLine()).trimmed();
+            const QString word = composed(QString::fromUtf8(personal.readLine()).trimmed());
             if (isAcceptableWord(word))
                 addToHunspell(word);
         }
@@ -83,18 +152,7 @@ QStringList Speller::dictionaryDirectories()
 
 QStringList Speller::availableLanguages()
 {
-    QStringList languages;
-    for (const QString &dir : dictionaryDirectories()) {
-        const QFileInfoList files = QDir(dir).entryInfoList({QStringLiteral("*.dic")}, QDir::Files | QDir::Readable);
-        for (const QFileInfo &file : files) {
-            const QString language = file.completeBaseName();
-            if (isSafeLanguageName(language) && QFileInfo::exists(file.absolutePath() + QLatin1Char('/') + language + QStringLiteral(".aff")))
-                languages << language;
-        }
-    }
-    languages.removeDuplicates();
-    languages.sort();
-    return languages;
+    return dictionaryScan().directoryOf.keys();
 }
 
 QString Speller::bestLanguage(const QStringList &localeNames)
@@ -143,15 +201,15 @@ QSharedPointer<Speller> Speller::forLanguage(const QString &language)
     auto it = cache().constFind(language);
     if (it != cache().constEnd())
         return *it;
-    QSharedPointer<Speller> speller;
-    for (const QString &dir : dictionaryDirectories()) {
-        const QString aff = dir + QLatin1Char('/') + language + QStringLiteral(".aff");
-        const QString dic = dir + QLatin1Char('/') + language + QStringLiteral(".dic");
-        if (QFileInfo(aff).isReadable() && QFileInfo(dic).isReadable()) {
-            speller.reset(new Speller(language, aff, dic));
-            break;
-        }
-    }
+    const DictionaryScan &scan = dictionaryScan();
+    const auto dir = scan.directoryOf.constFind(language);
+    if (dir == scan.directoryOf.constEnd())
+        return {};
+    const QString base = *dir + QLatin1Char('/') + language;
+    QSharedPointer<Speller> speller(new Speller(language, base + QStringLiteral(".aff"), base + QStringLiteral(".dic")));
+    // A dictionary in an encoding we cannot convert is remembered as none.
+    if (!speller->m_hunspell)
+        speller.reset();
     cache().insert(language, speller);
     return speller;
 }
@@ -175,45 +233,46 @@ bool Speller::isAcceptableWord(const QString &word)
     return true;
 }
 
-std::string Speller::encode(const QString &word, bool *ok) const
+// A converter that met a character it cannot convert keeps reporting the
+// error (resetState() does not clear it for every encoding), so it is
+// replaced by a fresh one then.
+bool Speller::encode(const QString &word, std::string *bytes) const
 {
-    QStringEncoder encoder(m_encoding);
-    const QByteArray bytes = encoder.encode(word);
-    *ok = !encoder.hasError();
-    if (m_encoding == QStringConverter::Latin1) {
-        for (const QChar c : word) {
-            if (c.unicode() > 0xff)
-                *ok = false;
-        }
+    const QByteArray encoded = m_encoder.encode(word);
+    if (m_encoder.hasError()) {
+        m_encoder = QStringEncoder(m_encoding.constData());
+        return false;
     }
-    return bytes.toStdString();
+    *bytes = encoded.toStdString();
+    return true;
 }
 
 QString Speller::decode(const std::string &bytes) const
 {
-    QStringDecoder decoder(m_encoding);
-    return decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    const QString text = m_decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    if (m_decoder.hasError()) {
+        m_decoder = QStringDecoder(m_encoding.constData());
+        return {};
+    }
+    return text;
 }
 
 bool Speller::isCorrect(const QString &word) const
 {
-    if (word.isEmpty() || m_ignored.contains(word))
+    if (word.isEmpty())
         return true;
-    bool ok = false;
-    const std::string encoded = encode(word, &ok);
-    if (!ok)
-        return true; // a word the dictionary cannot even spell is not ours to judge
-    return m_hunspell->spell(encoded);
+    const QString text = composed(word);
+    if (m_ignored.contains(text) || m_added.contains(text))
+        return true;
+    std::string encoded;
+    return encode(text, &encoded) && m_hunspell->spell(encoded);
 }
 
 QStringList Speller::suggestions(const QString &word, int max) const
 {
     QStringList result;
-    if (word.isEmpty() || max <= 0)
-        return result;
-    bool ok = false;
-    const std::string encoded = encode(word, &ok);
-    if (!ok)
+    std::string encoded;
+    if (word.isEmpty() || max <= 0 || !encode(composed(word), &encoded))
         return result;
     for (const std::string &suggestion : m_hunspell->suggest(encoded)) {
         const QString text = decode(suggestion);
@@ -225,50 +284,63 @@ QStringList Speller::suggestions(const QString &word, int max) const
     return result;
 }
 
-bool Speller::addToHunspell(const QString &word)
+void Speller::addToHunspell(const QString &word)
 {
-    bool ok = false;
-    const std::string encoded = encode(word, &ok);
-    if (!ok)
-        return false;
-    m_hunspell->add(encoded);
-    return true;
+    std::string encoded;
+    if (encode(word, &encoded))
+        m_hunspell->add(encoded);
+    else
+        m_added.insert(word);
 }
 
 bool Speller::addToDictionary(const QString &word)
 {
-    if (!isAcceptableWord(word) || !addToHunspell(word))
+    const QString text = composed(word);
+    if (!isAcceptableWord(text))
         return false;
-    const QString path = personalDictionaryPath(m_language);
-    if (!path.isEmpty()) {
-        QStringList words;
-        QFile existing(path);
-        if (existing.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            while (!existing.atEnd())
-                words << QString::fromUtf8(existing.readLine()).trimmed();
-            existing.close();
-        }
-        if (!words.contains(word)) {
-            words.removeAll(QString());
-            words << word;
-            QDir().mkpath(QFileInfo(path).absolutePath());
-            QSaveFile file(path);
-            if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-                file.write(words.join(QLatin1Char('\n')).toUtf8() + '\n');
-                file.commit();
-            }
-        }
-    }
+    addToHunspell(text);
+    writeToPersonalDictionary(personalDictionaryPath(m_language), text);
     emit wordsChanged();
     return true;
 }
 
+void Speller::writeToPersonalDictionary(const QString &path, const QString &word)
+{
+    if (path.isEmpty())
+        return;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    // Other applications add to the same list: the lock is held from reading
+    // the list to replacing it, so that no one's word is lost.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!lock.tryLock(5000)) {
+        qWarning("SpellcheckHighlighter: %s stays locked; the word is kept for this session only", qPrintable(path));
+        return;
+    }
+    QStringList words;
+    QFile existing(path);
+    if (existing.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        while (!existing.atEnd())
+            words << QString::fromUtf8(existing.readLine()).trimmed();
+        existing.close();
+    }
+    if (words.contains(word))
+        return;
+    words.removeAll(QString());
+    words << word;
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        file.write(words.join(QLatin1Char('\n')).toUtf8() + '\n');
+        file.commit();
+    }
+}
+
 bool Speller::ignore(const QString &word)
 {
-    if (!isAcceptableWord(word))
+    const QString text = composed(word);
+    if (!isAcceptableWord(text))
         return false;
-    if (!m_ignored.contains(word)) {
-        m_ignored.insert(word);
+    if (!m_ignored.contains(text)) {
+        m_ignored.insert(text);
         emit wordsChanged();
     }
     return true;

@@ -30,12 +30,17 @@ public:
     // $DICPATH (colon separated), the user's and the system's data
     // directories ("hunspell" and "myspell" below them).
     static QStringList dictionaryDirectories();
+    // The languages of the dictionaries in those directories. The search is
+    // made once for the application and made again when one of the
+    // directories changes.
     static QStringList availableLanguages();
     // The dictionary name that fits a locale name best, or "" when none does.
     static QString bestLanguage(const QStringList &localeNames);
 
     QString language() const { return m_language; }
 
+    // Words are compared in their composed form (NFC). A word that the
+    // dictionary's encoding cannot hold is not one of its words.
     bool isCorrect(const QString &word) const;
     QStringList suggestions(const QString &word, int max) const;
 
@@ -53,15 +58,21 @@ signals:
 
 private:
     Speller(const QString &language, const QString &affPath, const QString &dicPath);
-    bool addToHunspell(const QString &word);
-    std::string encode(const QString &word, bool *ok) const;
+    void addToHunspell(const QString &word);
+    bool encode(const QString &word, std::string *bytes) const;
     QString decode(const std::string &bytes) const;
     static bool isAcceptableWord(const QString &word);
+    static void writeToPersonalDictionary(const QString &path, const QString &word);
 
     QString m_language;
     std::unique_ptr<Hunspell> m_hunspell;
-    QStringConverter::Encoding m_encoding = QStringConverter::Utf8;
+    // Words pass to and from hunspell in the dictionary's own encoding.
+    QByteArray m_encoding;
+    mutable QStringEncoder m_encoder;
+    mutable QStringDecoder m_decoder;
     QSet<QString> m_ignored;
+    // Words added that the dictionary's encoding cannot hold.
+    QSet<QString> m_added;
 };
 
 } // namespace Scrivle

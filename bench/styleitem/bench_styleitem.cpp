@@ -1,10 +1,14 @@
 // Cost of one StyleItem repaint against QWidget::render of the matching Qt
 // Widgets control in the same process and style, the cost of a resize, and
-// the number of repaints when nothing changes.
+// the number of repaints when nothing changes; and what tree rows' branch
+// indicators add to model changes elsewhere in the tree.
+#include "itembranchindicators.h"
 #include "styleitem.h"
 
 #include <QtCore/qelapsedtimer.h>
+#include <QtCore/qfile.h>
 #include <QtGui/qpainter.h>
+#include <QtGui/qstandarditemmodel.h>
 #include <QtQuick/qquickwindow.h>
 #include <QtQuick/private/qquickwindow_p.h>
 #include <QtWidgets/qapplication.h>
@@ -49,6 +53,14 @@ double timeIt(int iterations, const std::function<void()> &f)
     }
     std::sort(runs.begin(), runs.end());
     return runs.at(runs.size() / 2);
+}
+
+QString loadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("unknown");
+    return QString::fromLatin1(f.readAll()).section(QLatin1Char(' '), 0, 0);
 }
 
 } // namespace
@@ -142,5 +154,40 @@ int main(int argc, char **argv)
     }
     std::printf("%s\n", allWithin ? "every element repaints within 1.5x of the widget's render"
                                   : "some element repaints slower than 1.5x of the widget's render");
+
+    // Branch indicators: 100 rows under one parent show their lines while
+    // 10000 rows are inserted one at a time under another parent.
+    QStandardItemModel model;
+    auto *shown = new QStandardItem(QStringLiteral("shown"));
+    auto *other = new QStandardItem(QStringLiteral("other"));
+    model.appendRow(shown);
+    model.appendRow(other);
+    for (int i = 0; i < 100; ++i)
+        shown->appendRow(new QStandardItem(QString::number(i)));
+    const QModelIndex otherIndex = other->index();
+    auto insertions = [&] {
+        QList<double> runs;
+        for (int round = 0; round < 5; ++round) {
+            QElapsedTimer t;
+            t.start();
+            for (int i = 0; i < 10000; ++i)
+                model.insertRow(0, otherIndex);
+            runs.append(double(t.nsecsElapsed()) / 1e6);
+            model.removeRows(0, model.rowCount(otherIndex), otherIndex);
+        }
+        std::sort(runs.begin(), runs.end());
+        return runs.at(runs.size() / 2);
+    };
+    const double bare = insertions();
+    std::vector<std::unique_ptr<ItemBranchIndicators>> indicators;
+    for (int i = 0; i < 100; ++i) {
+        indicators.emplace_back(new ItemBranchIndicators(window.contentItem()));
+        indicators.back()->setSize(QSizeF(40, 20));
+        indicators.back()->setModelIndex(model.index(i, 0, shown->index()));
+    }
+    polish();
+    const double withIndicators = insertions();
+    std::printf("10000 row insertions elsewhere in the tree: %.1f ms bare, %.1f ms with 100 branch indicators "
+                "(median of 5 runs, load average %s)\n", bare, withIndicators, qPrintable(loadAverage()));
     return 0;
 }

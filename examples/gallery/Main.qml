@@ -7,8 +7,19 @@ ApplicationWindow {
 
     required property bool offscreen
     property int currentPage: 0
-    readonly property list<string> pageNames: ["buttons", "text", "ranges", "containers", "delegates", "popups", "combo"]
-    readonly property list<string> pageTitles: ["Buttons", "Text", "Ranges", "Containers", "Delegates", "Popups", "Combo"]
+    // One entry per page: its file name under pages/, the tab's title and the
+    // name of its picture (gallery --out FILE writes FILE-<name>.png).
+    readonly property var pages: [
+        { file: "ButtonsPage", title: "Buttons", name: "buttons" },
+        { file: "TextPage", title: "Text", name: "text" },
+        { file: "RangesPage", title: "Ranges", name: "ranges" },
+        { file: "ContainersPage", title: "Containers", name: "containers" },
+        { file: "ApplicationPage", title: "Application", name: "application" },
+        { file: "DelegatesPage", title: "Delegates", name: "delegates" },
+        { file: "PopupsPage", title: "Popups", name: "popups" },
+        { file: "ComboPage", title: "Combo", name: "combo" }
+    ]
+    readonly property list<string> pageNames: pages.map(page => page.name)
 
     width: 960
     height: 720
@@ -20,10 +31,10 @@ ApplicationWindow {
         currentIndex: window.currentPage
         onCurrentIndexChanged: window.currentPage = currentIndex
         Repeater {
-            model: window.pageTitles
+            model: window.pages
             TabButton {
-                required property string modelData
-                text: modelData
+                required property var modelData
+                text: modelData.title
             }
         }
     }
@@ -32,12 +43,12 @@ ApplicationWindow {
         anchors.fill: parent
         anchors.margins: 12
         currentIndex: window.currentPage
-        ButtonsPage {}
-        TextPage {}
-        RangesPage {}
-        ContainersPage {}
-        DelegatesPage {}
-        PopupsPage {}
-        ComboPage {}
+        Repeater {
+            model: window.pages
+            Loader {
+                required property var modelData
+                source: Qt.resolvedUrl("pages/" + modelData.file + ".qml")
+            }
+        }
     }
 }

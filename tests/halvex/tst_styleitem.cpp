@@ -6,6 +6,7 @@
 #include <QtCore/qdir.h>
 #include <QtCore/qregularexpression.h>
 #include <QtGui/qicon.h>
+#include <QtGui/private/qhighdpiscaling_p.h>
 #include <QtGui/qpainter.h>
 #include <QtTest/qsignalspy.h>
 #include <QtWidgets/qmenu.h>
@@ -39,6 +40,7 @@
 #include <QtWidgets/qtreeview.h>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -106,6 +108,24 @@ public:
     using QComboBox::initStyleOption;
 };
 
+// A 16 × 16 disc of the given colour in a file of the build folder.
+QString testIcon(const QString &color)
+{
+    const QString path = QStringLiteral(ZORVAN_BUILD_DIR "/halvex-test-icon-%1.png").arg(QString(color).remove(u'#'));
+    if (!QFile::exists(path)) {
+        QImage icon(16, 16, QImage::Format_ARGB32_Premultiplied);
+        icon.fill(Qt::transparent);
+        QPainter p(&icon);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(QColor(color));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QRectF(1, 1, 14, 14));
+        p.end();
+        icon.save(path);
+    }
+    return path;
+}
+
 bool rhiBackend(QQuickWindow *w)
 {
     return w->rendererInterface() && w->rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
@@ -134,12 +154,21 @@ private Q_SLOTS:
     void spinBoxSubControls();
     void styleChangeUpdatesEverything();
     void fontChangeUpdatesSizes();
+    void controlFont();
+    void fontAttributesKeepCachesApart();
     void paletteChangeRepaints();
     void sharedPicturesFollowInputs();
+    void mirroringRepaints();
+    void identicalButtonsShareOnePicture_data();
+    void identicalButtonsShareOnePicture();
+    void inheritedPalettes_data();
+    void inheritedPalettes();
 
     void neverShownItemAnswers();
     void neutralAnswers();
     void zeroAndNegativeSizes();
+    void hugeAndInfiniteSizes_data();
+    void hugeAndInfiniteSizes();
     void controlDestroyed();
     void repaintsOnlyWhenChanged();
     void busyProgressAnimatesOnlyWhileVisible();
@@ -155,6 +184,7 @@ private:
     QImage renderWidget(QWidget *w);
     void activateHost();
     void setStyle(const QString &name);
+    void setScale(qreal scale);
 
     QQuickWindow *m_window = nullptr;
     QWidget *m_host = nullptr;
@@ -189,6 +219,22 @@ void tst_StyleItem::cleanup()
     m_window = nullptr;
     delete m_host;
     m_host = nullptr;
+    QHighDpiScaling::setGlobalFactor(1);
+}
+
+// Gives the test window the device pixel ratio `scale`, as a screen of that
+// scale would (a new window, shown on a screen scaled by that factor).
+void tst_StyleItem::setScale(qreal scale)
+{
+    if (qFuzzyCompare(m_window->effectiveDevicePixelRatio(), scale))
+        return;
+    delete m_window;
+    QHighDpiScaling::setGlobalFactor(scale);
+    m_window = new QQuickWindow;
+    m_window->setColor(m_background);
+    m_window->resize(400, 300);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
 
 void tst_StyleItem::setStyle(const QString &name)
@@ -365,18 +411,7 @@ void tst_StyleItem::fidelity_data()
 
     // Buttons with an icon from a file beside their text.
     {
-        const QString iconPath = QStringLiteral(ZORVAN_BUILD_DIR "/halvex-test-icon.png");
-        if (!QFile::exists(iconPath)) {
-            QImage icon(16, 16, QImage::Format_ARGB32_Premultiplied);
-            icon.fill(Qt::transparent);
-            QPainter p(&icon);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setBrush(QColor(QStringLiteral("#3070c0")));
-            p.setPen(Qt::NoPen);
-            p.drawEllipse(QRectF(1, 1, 14, 14));
-            p.end();
-            icon.save(iconPath);
-        }
+        const QString iconPath = testIcon(QStringLiteral("#3070c0"));
         const QUrl iconUrl = QUrl::fromLocalFile(iconPath);
         FidelityCase tool;
         tool.element = QStringLiteral("toolbutton");
@@ -867,17 +902,20 @@ void tst_StyleItem::fidelity()
 }
 
 // A nine-patch element stretched by the scene graph looks as if painted at
-// its full size.
+// its full size, at whole and fractional scales alike.
 void tst_StyleItem::ninePatchMatchesFullPaint_data()
 {
     QTest::addColumn<QString>("style");
     QTest::addColumn<QString>("element");
     QTest::addColumn<QSize>("size");
-    for (const QString &style : {QStringLiteral("Fusion"), QStringLiteral("Windows")}) {
-        for (const QString &element : {QStringLiteral("edit"), QStringLiteral("frame")}) {
-            for (const QSize &size : {QSize(200, 30), QSize(31, 97), QSize(350, 260)})
-                QTest::addRow("%s/%s/%dx%d", qPrintable(style), qPrintable(element), size.width(), size.height())
-                        << style << element << size;
+    QTest::addColumn<qreal>("scale");
+    for (qreal scale : {1.0, 1.1, 1.2, 1.25, 1.5, 1.75, 2.0}) {
+        for (const QString &style : {QStringLiteral("Fusion"), QStringLiteral("Windows")}) {
+            for (const QString &element : {QStringLiteral("edit"), QStringLiteral("frame")}) {
+                for (const QSize &size : {QSize(200, 30), QSize(31, 97), QSize(350, 260)})
+                    QTest::addRow("%g/%s/%s/%dx%d", scale, qPrintable(style), qPrintable(element), size.width(),
+                                  size.height()) << style << element << size << scale;
+            }
         }
     }
 }
@@ -887,15 +925,18 @@ void tst_StyleItem::ninePatchMatchesFullPaint()
     QFETCH(QString, style);
     QFETCH(QString, element);
     QFETCH(QSize, size);
+    QFETCH(qreal, scale);
     setStyle(style);
     if (!rhiBackend(m_window))
         QSKIP("the software scene graph paints these whole");
+    setScale(scale);
     StyleItem *item = makeItem(element, QSize(60, 40));
     item->setSunken(true);
     item->setHasFocus(true);
     QVERIFY(!grab(item).isNull());
     item->setSize(size);
     const QImage stretched = grab(item);
+    QCOMPARE(stretched.devicePixelRatio(), scale);
     QVERIFY(item->usesNinePatch());
     QImage full(stretched.size(), QImage::Format_ARGB32_Premultiplied);
     full.setDevicePixelRatio(stretched.devicePixelRatio());
@@ -1165,6 +1206,93 @@ void tst_StyleItem::fontChangeUpdatesSizes()
     QVERIFY(item.textHeight(QStringLiteral("two\nlines")) > QFontMetricsF(big).height() * 1.5);
 }
 
+void tst_StyleItem::controlFont()
+{
+    // Without a font of its own the item measures and paints in its
+    // control's: a button with a large font is as large as the widget in it.
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(ZORVAN_QML_IMPORT_PATH));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import QtQuick.Templates as T
+        import org.zorvan.halvex.private as StylePrivate
+        T.Control {
+            id: control
+            font.pixelSize: 28
+            property alias face: face
+            StylePrivate.StyleItem { id: face; control: control; elementType: "button"; text: "Open" }
+        }
+    )", QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    auto *face = root->property("face").value<StyleItem *>();
+    QVERIFY(face);
+    auto widgetSize = [](int pixelSize) {
+        QFont f = QApplication::font();
+        f.setPixelSize(pixelSize);
+        QPushButton b(QStringLiteral("Open"));
+        b.setFont(f);
+        return b.sizeHint();
+    };
+    auto size = [face] { return QSize(qRound(face->implicitWidth()), qRound(face->implicitHeight())); };
+    QCOMPARE(face->font().pixelSize(), 28);
+    QCOMPARE(size(), widgetSize(28));
+    // It follows the control's font as that changes.
+    QFont small = root->property("font").value<QFont>();
+    small.setPixelSize(10);
+    root->setProperty("font", small);
+    QCOMPARE(size(), widgetSize(10));
+    // A font given to the item wins; a reset returns to the control's.
+    QFont own = QApplication::font();
+    own.setPixelSize(20);
+    face->setFont(own);
+    QCOMPARE(size(), widgetSize(20));
+    small.setPixelSize(12);
+    root->setProperty("font", small);
+    QCOMPARE(size(), widgetSize(20));
+    face->resetFont();
+    QCOMPARE(size(), widgetSize(12));
+}
+
+// Items whose fonts differ in any attribute that shows get sizes and
+// pictures of their own, not those cached for another font.
+void tst_StyleItem::fontAttributesKeepCachesApart()
+{
+    const QString text = QStringLiteral("AVATAR Today WAVY LTA");
+    auto widgetSize = [&](const QFont &f) {
+        QPushButton b(text);
+        b.setFont(f);
+        return b.sizeHint();
+    };
+    const QFont plain = QApplication::font();
+    StyleItem *first = makeItem(QStringLiteral("button"), QSize(220, 30));
+    first->setText(text);
+    first->setFont(plain);
+    const QImage plainPicture = grab(first);
+    QCOMPARE(first->implicitWidth(), qreal(widgetSize(plain).width()));
+
+    QFont unkerned = plain;
+    unkerned.setKerning(false);
+    QFont overlined = plain;
+    overlined.setOverline(true);
+    QFont unhinted = plain;
+    unhinted.setHintingPreference(QFont::PreferNoHinting);
+    for (const QFont &f : {unkerned, overlined, unhinted}) {
+        StyleItem *other = makeItem(QStringLiteral("button"), QSize(220, 30));
+        other->setPosition(QPointF(0, 40));
+        other->setText(text);
+        other->setFont(f);
+        QCOMPARE(QSize(qRound(other->implicitWidth()), qRound(other->implicitHeight())), widgetSize(f));
+        const QImage picture = grab(other);
+        if (f.overline())
+            QVERIFY(picture != plainPicture);
+        // What it shows is its own font's painting.
+        QCOMPARE(other->paintCount(), 1);
+        delete other;
+    }
+}
+
 void tst_StyleItem::paletteChangeRepaints()
 {
     // Both a painted element and a shared nine-patch one follow a new palette.
@@ -1214,6 +1342,261 @@ void tst_StyleItem::sharedPicturesFollowInputs()
     const int painted = paints();
     second->setText(QStringLiteral("Other"));
     QTRY_COMPARE(paints(), painted + 1);
+}
+
+// The module's buttons with the same inputs and no icon paint one picture
+// between them; buttons with icons paint their own.
+void tst_StyleItem::identicalButtonsShareOnePicture_data()
+{
+    QTest::addColumn<QString>("type");
+    for (const char *type : {"Button", "ToolButton", "DelayButton"})
+        QTest::newRow(type) << QString::fromLatin1(type);
+}
+
+void tst_StyleItem::identicalButtonsShareOnePicture()
+{
+    QFETCH(QString, type);
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(ZORVAN_QML_IMPORT_PATH));
+    QQmlComponent component(&engine);
+    component.setData(QStringLiteral(R"(
+        import QtQuick
+        import org.zorvan.desktop
+        Column {
+            property url blue
+            property url red
+            Repeater { model: 5; %1 { text: "Same" } }
+            %1 { text: "Same"; icon.source: parent.blue }
+            %1 { text: "Same"; icon.source: parent.red }
+            %1 { text: "Same"; icon.source: parent.red }
+        }
+    )").arg(type).toUtf8(), QUrl());
+    std::unique_ptr<QObject> root(component.createWithInitialProperties(
+            {{QStringLiteral("blue"), QUrl::fromLocalFile(testIcon(QStringLiteral("#3070c0")))},
+             {QStringLiteral("red"), QUrl::fromLocalFile(testIcon(QStringLiteral("#c03030")))}}));
+    QVERIFY2(root, qPrintable(component.errorString()));
+    auto *column = qobject_cast<QQuickItem *>(root.get());
+    column->setParentItem(m_window->contentItem());
+    QList<StyleItem *> faces;
+    for (QQuickItem *button : column->childItems()) {
+        if (auto *face = button->property("background").value<StyleItem *>())
+            faces << face;
+    }
+    QCOMPARE(faces.size(), 8);
+    m_window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    for (StyleItem *face : std::as_const(faces))
+        QTRY_VERIFY(!face->paintedImage().isNull());
+    int plainPaints = 0;
+    for (int i = 0; i < 5; ++i)
+        plainPaints += faces.at(i)->paintCount();
+    QCOMPARE(plainPaints, 1);
+    for (int i = 1; i < 5; ++i)
+        QCOMPARE(faces.at(i)->paintedImage(), faces.at(0)->paintedImage());
+    // Each icon button paints its own picture, showing its own icon.
+    for (int i = 5; i < 8; ++i)
+        QCOMPARE(faces.at(i)->paintCount(), 1);
+    QVERIFY(faces.at(5)->paintedImage() != faces.at(0)->paintedImage());
+    QVERIFY(faces.at(6)->paintedImage() != faces.at(5)->paintedImage());
+    QCOMPARE(faces.at(7)->paintedImage(), faces.at(6)->paintedImage());
+}
+
+// An item without a control, and the branch lines, repaint when their
+// effective mirroring changes: what they show is then what an item mirrored
+// from the start shows.
+void tst_StyleItem::mirroringRepaints()
+{
+    setStyle(QStringLiteral("Windows")); // draws branch lines
+    QStandardItemModel model;
+    auto *parent = new QStandardItem(QStringLiteral("a"));
+    model.appendRow(parent);
+    model.appendRow(new QStandardItem(QStringLiteral("b")));
+    parent->appendRow(new QStandardItem(QStringLiteral("a1")));
+    parent->appendRow(new QStandardItem(QStringLiteral("a2")));
+    parent->child(0)->appendRow(new QStandardItem(QStringLiteral("a1x")));
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(ZORVAN_QML_IMPORT_PATH));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import org.zorvan.halvex.private as StylePrivate
+        Item {
+            width: 400; height: 300
+            property bool mirrored: false
+            property alias slider: slider
+            property alias reference: reference
+            property alias lines: lines
+            Item {
+                LayoutMirroring.enabled: parent.mirrored
+                LayoutMirroring.childrenInherit: true
+                width: 400; height: 100
+                StylePrivate.StyleItem {
+                    id: slider
+                    elementType: "slider"; width: 200; height: 30
+                    maximum: 100000; value: 20000; step: 10000
+                }
+                StylePrivate.ItemBranchIndicators { id: lines; y: 40; height: 20; width: implicitWidth }
+            }
+            StylePrivate.StyleItem {
+                id: reference
+                LayoutMirroring.enabled: true
+                y: 100
+                elementType: "slider"; width: 200; height: 30
+                maximum: 100000; value: 20000; step: 10000
+            }
+        }
+    )", QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    auto *rootItem = qobject_cast<QQuickItem *>(root.get());
+    rootItem->setParentItem(m_window->contentItem());
+    auto *slider = root->property("slider").value<StyleItem *>();
+    auto *reference = root->property("reference").value<StyleItem *>();
+    auto *lines = root->property("lines").value<ItemBranchIndicators *>();
+    lines->setModelIndex(parent->child(0)->child(0)->index());
+    QCOMPARE(lines->levels(), (QList<bool>{true, true}));
+    lines->setModelIndex(parent->child(1)->index());
+    QCOMPARE(lines->levels(), (QList<bool>{true}));
+    lines->setWidth(2 * QApplication::style()->pixelMetric(QStyle::PM_TreeViewIndentation));
+    QVERIFY(!grab(slider).isNull());
+    QTRY_VERIFY(!lines->paintedImage().isNull());
+
+    // Where the one line is: in the leading column.
+    auto lineSide = [lines] {
+        const QImage img = lines->paintedImage().convertToFormat(QImage::Format_ARGB32);
+        int left = 0, right = 0;
+        for (int y = 0; y < img.height(); ++y) {
+            for (int x = 0; x < img.width(); ++x) {
+                if (qAlpha(img.pixel(x, y)) > 0)
+                    (x < img.width() / 2 ? left : right) += 1;
+            }
+        }
+        return left > 0 && right == 0 ? 'l' : right > 0 && left == 0 ? 'r' : '?';
+    };
+    QVERIFY(slider->paintedImage() != reference->paintedImage());
+    QCOMPARE(lineSide(), 'l');
+    root->setProperty("mirrored", true);
+    QTRY_COMPARE(slider->paintedImage(), reference->paintedImage());
+    QTRY_COMPARE(lineSide(), 'r');
+    root->setProperty("mirrored", false);
+    QTRY_VERIFY(slider->paintedImage() != reference->paintedImage());
+    QTRY_COMPARE(lineSide(), 'l');
+}
+
+// Whatever palette an item inherits (its window's, a parent's) is what it
+// paints with, whether or not anything asked for the control's palette, and
+// a change of it repaints.
+void tst_StyleItem::inheritedPalettes_data()
+{
+    // Fusion draws no branch lines (only the arrows of rows with children).
+    QTest::addColumn<QString>("style");
+    QTest::newRow("fusion") << QStringLiteral("Fusion");
+    QTest::newRow("windows") << QStringLiteral("Windows");
+}
+
+void tst_StyleItem::inheritedPalettes()
+{
+    QFETCH(QString, style);
+    setStyle(style);
+    const bool lines = style == QLatin1String("Windows");
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(ZORVAN_QML_IMPORT_PATH));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import org.zorvan.halvex.private as StylePrivate
+        Window {
+            width: 300; height: 200
+            color: "#c0c4c8"
+            palette.button: "#d01010"
+            palette.dark: "#d01010"
+            property alias fromWindow: fromWindow
+            property alias fromParent: fromParent
+            property alias noControl: noControl
+            property alias lines: lines
+            property alias greenParent: greenParent
+            Item {
+                id: control
+                StylePrivate.StyleItem { id: fromWindow; control: control; elementType: "button"; width: 80; height: 30 }
+            }
+            Item {
+                id: greenParent
+                y: 40
+                palette.button: "#10a010"
+                palette.dark: "#10a010"
+                Item {
+                    id: child
+                    StylePrivate.StyleItem { id: fromParent; control: child; elementType: "button"; width: 80; height: 30 }
+                }
+                StylePrivate.StyleItem { id: noControl; x: 100; elementType: "button"; width: 80; height: 30 }
+                StylePrivate.ItemBranchIndicators { id: lines; x: 200; width: 40; height: 30 }
+            }
+        }
+    )", QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    auto *window = qobject_cast<QQuickWindow *>(root.get());
+    QVERIFY(window);
+    QStandardItemModel model;
+    auto *parent = new QStandardItem(QStringLiteral("a"));
+    model.appendRow(parent);
+    model.appendRow(new QStandardItem(QStringLiteral("b")));
+    parent->appendRow(new QStandardItem(QStringLiteral("a1")));
+    root->property("lines").value<ItemBranchIndicators *>()->setModelIndex(parent->child(0)->index());
+    window->show();
+    window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+
+    // Which of red and green dominates the face (or the lines) at its centre.
+    auto hue = [](QQuickItem *item) -> char {
+        const QImage img = item->window()->grabWindow();
+        const qreal dpr = img.devicePixelRatio();
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QColor c = img.pixelColor((centre * dpr).toPoint());
+        if (qobject_cast<ItemBranchIndicators *>(item)) {
+            // The line is a dotted column: the strongest colour in the row.
+            int best = 0;
+            for (int x = int(item->mapToScene(QPointF(0, 0)).x() * dpr); x < int((item->mapToScene(QPointF(item->width(), 0)).x()) * dpr); ++x) {
+                const QColor p = img.pixelColor(x, int(centre.y() * dpr));
+                const int strength = qAbs(p.red() - p.green());
+                if (strength > best) {
+                    best = strength;
+                    c = p;
+                }
+            }
+        }
+        if (c.red() > c.green() + 60)
+            return 'r';
+        if (c.green() > c.red() + 60)
+            return 'g';
+        return '-';
+    };
+    auto item = [&](const char *name) { return root->property(name).value<QQuickItem *>(); };
+    QTRY_COMPARE(hue(item("fromWindow")), 'r');
+    QTRY_COMPARE(hue(item("fromParent")), 'g');
+    QTRY_COMPARE(hue(item("noControl")), 'g');
+    if (lines)
+        QTRY_COMPARE(hue(item("lines")), 'g');
+
+    // A change of the inherited palette repaints.
+    QQuickItem *greenParent = item("greenParent");
+    QObject *palette = greenParent->property("palette").value<QObject *>();
+    QVERIFY(palette);
+    palette->setProperty("button", QColor(QStringLiteral("#d01010")));
+    palette->setProperty("dark", QColor(QStringLiteral("#d01010")));
+    QTRY_COMPARE(hue(item("fromParent")), 'r');
+    QTRY_COMPARE(hue(item("noControl")), 'r');
+    if (lines)
+        QTRY_COMPARE(hue(item("lines")), 'r');
+    QObject *windowPalette = window->property("palette").value<QObject *>();
+    QVERIFY(windowPalette);
+    windowPalette->setProperty("button", QColor(QStringLiteral("#10a010")));
+    QTRY_COMPARE(hue(item("fromWindow")), 'g');
+    // Reading a control's palette changes nothing.
+    QVERIFY(item("fromWindow")->parentItem()->property("palette").isValid());
+    item("fromWindow")->setProperty("hover", true);
+    QTRY_COMPARE(hue(item("fromWindow")), 'g');
 }
 
 // --- bad input and lifecycle ------------------------------------------------------------
@@ -1279,6 +1662,46 @@ void tst_StyleItem::zeroAndNegativeSizes()
     item->setWidth(0);
     QVERIFY(!grab(item).isNull());
     QVERIFY(item->paintedImage().isNull());
+}
+
+// An item far larger than any window, or infinite (a binding dividing by
+// zero), paints a picture of bounded size that still covers it, and prints
+// nothing.
+void tst_StyleItem::hugeAndInfiniteSizes_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QSizeF>("size");
+    for (const QString &element : {QStringLiteral("edit"), QStringLiteral("button")}) {
+        QTest::addRow("%s/30000x30000", qPrintable(element)) << element << QSizeF(30000, 30000);
+        QTest::addRow("%s/100000x100000", qPrintable(element)) << element << QSizeF(100000, 100000);
+        QTest::addRow("%s/infinite-width", qPrintable(element)) << element << QSizeF(qInf(), 400);
+        QTest::addRow("%s/infinite", qPrintable(element)) << element << QSizeF(qInf(), qInf());
+    }
+}
+
+void tst_StyleItem::hugeAndInfiniteSizes()
+{
+    QFETCH(QString, element);
+    QFETCH(QSizeF, size);
+    StyleItem *item = makeItem(element, QSize(100, 30));
+    item->setText(QStringLiteral("Open"));
+    item->setSize(size);
+    m_window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QTRY_VERIFY(!item->paintedImage().isNull());
+    const QImage window = m_window->grabWindow();
+    const QImage picture = item->paintedImage();
+    QVERIFY2(picture.width() <= 8192 && picture.height() <= 8192 && qint64(picture.width()) * picture.height() <= 4096 * 4096,
+             qPrintable(QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height())));
+    // The element's face fills the window, none of the window's own colour
+    // left (an item infinite both ways shows only its stretched corner).
+    const QPoint centre(window.width() / 2, window.height() / 2);
+    if (qIsFinite(size.height()))
+        QVERIFY(window.pixelColor(centre) != m_background);
+    // Geometry answers stay within the largest extent.
+    const QRectF r = item->subControlRect(QStringLiteral("edit"));
+    QVERIFY(r.isNull() || (qIsFinite(r.width()) && r.right() <= (1 << 24)));
+    QCOMPARE(item->hitTest(10, 10), QStringLiteral("none"));
 }
 
 void tst_StyleItem::controlDestroyed()
@@ -1405,6 +1828,11 @@ void tst_StyleItem::delayButtonProgress()
     QVERIFY2(full > 100, qPrintable(QString::number(full)));
     item->setMaximum(item->minimum()); // no range: no progress
     QCOMPARE(filledColumns(500), 0);
+    // The whole 32-bit range: its middle fills half the face.
+    item->setMinimum(std::numeric_limits<int>::min());
+    item->setMaximum(std::numeric_limits<int>::max());
+    const int middle = filledColumns(0);
+    QVERIFY2(middle > 40 && middle < 80, qPrintable(QString::number(middle)));
 }
 
 void tst_StyleItem::themeIcons()
@@ -1507,6 +1935,14 @@ void tst_StyleItem::branchIndicators()
             QApplication::style()->drawPrimitive(QStyle::PE_IndicatorBranch, &o, &p, nullptr);
         }
         QCOMPARE(lines->paintedImage(), expected);
+        // No height paints and allocates nothing; an infinite one a bounded picture.
+        for (qreal h : {0.0, -5.0}) {
+            lines->setHeight(h);
+            QTRY_VERIFY(lines->paintedImage().isNull());
+        }
+        lines->setHeight(qInf());
+        QTRY_VERIFY(!lines->paintedImage().isNull());
+        QVERIFY(lines->paintedImage().height() <= 8192);
         delete lines;
     }
 }

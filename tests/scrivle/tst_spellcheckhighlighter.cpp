@@ -2,8 +2,12 @@
 // hunspell dictionaries.
 #include <QtCore/qdir.h>
 #include <QtCore/qfile.h>
+#include <QtCore/qprocess.h>
 #include <QtCore/qregularexpression.h>
 #include <QtCore/qstandardpaths.h>
+#include <QtCore/qstringconverter.h>
+#include <QtCore/qtemporarydir.h>
+#include <QtGui/qevent.h>
 #include <QtGui/qabstracttextdocumentlayout.h>
 #include <QtGui/qtextcursor.h>
 #include <QtGui/qtextdocument.h>
@@ -22,6 +26,7 @@
 #include "speller.h"
 
 using namespace Scrivle;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -58,6 +63,47 @@ QStringList markedWords(QTextDocument *doc)
     QStringList words;
     for (const Mark &mark : marksOf(doc))
         words << mark.word;
+    return words;
+}
+
+QRectF positionRect(QQuickItem *edit, int position)
+{
+    QRectF rect;
+    QMetaObject::invokeMethod(edit, "positionToRectangle", Q_RETURN_ARG(QRectF, rect), Q_ARG(int, position));
+    return rect;
+}
+
+// A dictionary of a few words, written in the encoding its .aff declares.
+void writeDictionary(const QString &dir, const QString &language, const QByteArray &declared, const char *fileEncoding,
+                     const QStringList &words)
+{
+    QStringEncoder encoder(fileEncoding);
+    QVERIFY(encoder.isValid());
+    QString letters;
+    for (const QString &word : words) {
+        for (const QChar c : word) {
+            if (!letters.contains(c))
+                letters += c;
+        }
+    }
+    QFile aff(dir + u'/' + language + u".aff");
+    QVERIFY(aff.open(QIODevice::WriteOnly));
+    aff.write("SET " + declared + "\nTRY " + QByteArray(encoder.encode(letters)) + "\n");
+    aff.close();
+    QFile dic(dir + u'/' + language + u".dic");
+    QVERIFY(dic.open(QIODevice::WriteOnly));
+    dic.write(QByteArray::number(words.size()) + '\n');
+    for (const QString &word : words)
+        dic.write(QByteArray(encoder.encode(word)) + '\n');
+    QVERIFY(!encoder.hasError());
+}
+
+// The words one child process adds to the personal word list.
+QStringList childWords(const QString &prefix)
+{
+    QStringList words;
+    for (int i = 0; i < 200; ++i)
+        words << prefix + QChar(u'a' + i / 26) + QChar(u'a' + i % 26);
     return words;
 }
 
@@ -101,6 +147,7 @@ class tst_SpellcheckHighlighter : public QObject
 
 private:
     std::unique_ptr<QQuickView> m_view;
+    QTemporaryDir m_dictionaries;
     QQuickItem *m_edit = nullptr;
     SpellcheckHighlighter *m_highlighter = nullptr;
 
@@ -134,7 +181,7 @@ private slots:
     void init()
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-        if (qEnvironmentVariableIsSet("SCRIVLE_EXPECT_NO_DICTIONARY"))
+        if (qEnvironmentVariableIsSet("SCRIVLE_EXPECT_NO_DICTIONARY") || qEnvironmentVariableIsSet("SCRIVLE_CHILD_WORDS"))
             return;
         if (!Speller::forUser())
             QSKIP("no hunspell dictionary installed");
@@ -150,9 +197,14 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         // The run without dictionaries writes no word list and may run at the
-        // same time as this one, so only this one clears it.
-        if (!qEnvironmentVariableIsSet("SCRIVLE_EXPECT_NO_DICTIONARY"))
-            QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/scrivle")).removeRecursively();
+        // same time as this one, so only this one clears it (and not the
+        // child processes it starts).
+        if (qEnvironmentVariableIsSet("SCRIVLE_EXPECT_NO_DICTIONARY") || qEnvironmentVariableIsSet("SCRIVLE_CHILD_WORDS"))
+            return;
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/scrivle")).removeRecursively();
+        // Dictionaries the tests write themselves are looked up here.
+        QVERIFY(m_dictionaries.isValid());
+        qputenv("DICPATH", QFile::encodeName(m_dictionaries.path()));
     }
 
     void languageChoice_data()
@@ -182,6 +234,69 @@ private slots:
         QVERIFY(!Speller::forLanguage(QStringLiteral("en_US/../en_US")));
         QVERIFY(!Speller::forLanguage(QString()));
         QVERIFY(!Speller::forLanguage(QStringLiteral("xx_YY")));
+    }
+
+    void dictionaryEncodings_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("declared");
+        QTest::addColumn<QByteArray>("fileEncoding");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QStringList>("correct");
+        QTest::addColumn<QStringList>("misspelt");
+        QTest::addColumn<QString>("suggestFor");
+        QTest::addColumn<QString>("suggestion");
+        QTest::newRow("ISO8859-13") << QStringLiteral("lt_TEST") << QByteArray("ISO8859-13") << QByteArray("ISO-8859-13")
+                                    << QStringList{u"šuo"_s} << QStringList{u"šuo"_s} << QStringList{u"šuox"_s, u"suo"_s}
+                                    << u"suo"_s << u"šuo"_s;
+        QTest::newRow("ISO8859-2") << QStringLiteral("pl_TEST") << QByteArray("ISO8859-2") << QByteArray("ISO-8859-2")
+                                   << QStringList{u"żółw"_s} << QStringList{u"żółw"_s} << QStringList{u"żółwx"_s}
+                                   << u"żółx"_s << u"żółw"_s;
+        QTest::newRow("ISO8859-15") << QStringLiteral("fr_TEST") << QByteArray("ISO8859-15") << QByteArray("ISO-8859-15")
+                                    << QStringList{u"cœur"_s} << QStringList{u"cœur"_s} << QStringList{u"cœurx"_s}
+                                    << u"cœurx"_s << u"cœur"_s;
+        // A word the dictionary's encoding cannot hold is not one of its words.
+        QTest::newRow("ISO8859-1") << QStringLiteral("fr_LATIN") << QByteArray("ISO8859-1") << QByteArray("ISO-8859-1")
+                                   << QStringList{u"café"_s} << QStringList{u"café"_s} << QStringList{u"cœur"_s, u"caf€"_s}
+                                   << u"cafe"_s << u"café"_s;
+        // After a word it cannot convert, the next ones still convert.
+        QTest::newRow("KOI8-R") << QStringLiteral("ru_KOI") << QByteArray("KOI8-R") << QByteArray("KOI8-R")
+                                << QStringList{u"кот"_s} << QStringList{u"кот"_s} << QStringList{u"котх"_s, u"żółw"_s}
+                                << u"кто"_s << u"кот"_s;
+        QTest::newRow("microsoft-cp1251") << QStringLiteral("ru_CP") << QByteArray("microsoft-cp1251") << QByteArray("windows-1251")
+                                          << QStringList{u"кот"_s} << QStringList{u"кот"_s} << QStringList{u"котх"_s}
+                                          << u"кто"_s << u"кот"_s;
+        // Words are compared in their composed form, whichever form the text has.
+        QTest::newRow("UTF-8, decomposed") << QStringLiteral("de_TEST") << QByteArray("UTF-8") << QByteArray("UTF-8")
+                                           << QStringList{u"Hündin"_s} << QStringList{u"Hündin"_s, u"Hu\u0308ndin"_s}
+                                           << QStringList{u"Hundin"_s} << u"Hu\u0308ndinn"_s << u"Hündin"_s;
+    }
+    void dictionaryEncodings()
+    {
+        QFETCH(QString, language);
+        QFETCH(QByteArray, declared);
+        QFETCH(QByteArray, fileEncoding);
+        QFETCH(QStringList, words);
+        QFETCH(QStringList, correct);
+        QFETCH(QStringList, misspelt);
+        QFETCH(QString, suggestFor);
+        QFETCH(QString, suggestion);
+        // Asked for before it is installed, then installed: it is found.
+        QVERIFY(!Speller::forLanguage(language));
+        QVERIFY(!Speller::availableLanguages().contains(language));
+        writeDictionary(m_dictionaries.path(), language, declared, fileEncoding.constData(), words);
+        QVERIFY(Speller::availableLanguages().contains(language));
+        const QSharedPointer<Speller> speller = Speller::forLanguage(language);
+        QVERIFY(speller);
+        for (const QString &word : correct)
+            QVERIFY2(speller->isCorrect(word), qPrintable(word));
+        for (const QString &word : misspelt)
+            QVERIFY2(!speller->isCorrect(word), qPrintable(word));
+        const QStringList suggestions = speller->suggestions(suggestFor, 5);
+        QVERIFY2(suggestions.contains(suggestion), qPrintable(suggestions.join(u',')));
+        // A word added is accepted, even one the encoding cannot hold.
+        QVERIFY(speller->addToDictionary(misspelt.first()));
+        QVERIFY(speller->isCorrect(misspelt.first()));
     }
 
     void marksMisspeltWords_data()
@@ -345,12 +460,75 @@ private slots:
         typeText(m_view.get(), QStringLiteral("wrold"));
         QTest::qWait(20);
         QCOMPARE(markedWords(doc()), QStringList{QStringLiteral("teh")});
+        // Taking a letter back is typing too.
+        QTest::keyClick(m_view.get(), Qt::Key_Backspace);
+        QTest::qWait(20);
+        QCOMPARE(markedWords(doc()), QStringList{QStringLiteral("teh")});
         // Moving inside the word keeps it unmarked; moving out marks it.
         QTest::keyClick(m_view.get(), Qt::Key_Left);
         QTest::qWait(20);
         QCOMPARE(markedWords(doc()), QStringList{QStringLiteral("teh")});
         QTest::keyClick(m_view.get(), Qt::Key_Home);
-        QTRY_COMPARE(markedWords(doc()), (QStringList{QStringLiteral("teh"), QStringLiteral("wrold")}));
+        QTRY_COMPARE(markedWords(doc()), (QStringList{QStringLiteral("teh"), QStringLiteral("wrol")}));
+    }
+
+    void unicodeWords_data()
+    {
+        QTest::addColumn<QString>("ignored");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("marked");
+        QTest::newRow("decomposed text, composed word")
+            << u"Hündin"_s << u"Hu\u0308ndin"_s << QStringList{};
+        QTest::newRow("composed text, decomposed word")
+            << u"Gra\u0308te"_s << u"Gräte"_s << QStringList{};
+        QTest::newRow("decomposed misspelling marked whole")
+            << QString() << u"the Zu\u0308gx cat"_s << QStringList{u"Zu\u0308gx"_s};
+        QTest::newRow("letters outside the basic plane")
+            << QString() << u"the \U00010437\U0001042F\U0001044C dog"_s << QStringList{u"\U00010437\U0001042F\U0001044C"_s};
+    }
+    void unicodeWords()
+    {
+        QFETCH(QString, ignored);
+        QFETCH(QString, text);
+        QFETCH(QStringList, marked);
+        if (!ignored.isEmpty())
+            QVERIFY(m_highlighter->ignoreWord(ignored));
+        setText(text + u" wrold"_s);
+        marked << u"wrold"_s;
+        QTRY_COMPARE(markedWords(doc()), marked);
+    }
+
+    void editsAwayFromTheCursor_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<QString>("inserted");
+        QTest::addColumn<QStringList>("marked");
+        QTest::newRow("one character removed") << u"Start cats dogs"_s << 10 << 1 << QString() << QStringList{u"catsdogs"_s};
+        QTest::newRow("one character added") << u"Start cats dogs"_s << 15 << 0 << u"x"_s << QStringList{u"dogsx"_s};
+        QTest::newRow("a range removed") << u"Start cats big dogs"_s << 10 << 5 << QString() << QStringList{u"catsdogs"_s};
+        QTest::newRow("a range replaced by one character")
+            << u"Start cats big dogs"_s << 10 << 5 << u"x"_s << QStringList{u"catsxdogs"_s};
+    }
+    void editsAwayFromTheCursor()
+    {
+        // An edit elsewhere than at the cursor (a replacement, a script, an
+        // undo) is no typing: the words it leaves are checked at once.
+        QFETCH(QString, text);
+        QFETCH(int, position);
+        QFETCH(int, removed);
+        QFETCH(QString, inserted);
+        QFETCH(QStringList, marked);
+        setText(text);
+        m_edit->setProperty("cursorPosition", 0);
+        QTRY_COMPARE(markedWords(doc()), QStringList{});
+        QTextCursor cursor(doc());
+        cursor.setPosition(position);
+        cursor.setPosition(position + removed, QTextCursor::KeepAnchor);
+        cursor.insertText(inserted);
+        QCOMPARE(m_highlighter->cursorPosition(), 0);
+        QTRY_COMPARE(markedWords(doc()), marked);
     }
 
     void ignoreAndAddWords()
@@ -370,6 +548,47 @@ private slots:
         QVERIFY(!m_highlighter->addToDictionary(QStringLiteral("two words")));
         QVERIFY(!m_highlighter->addToDictionary(QStringLiteral("line\nbreak")));
         QVERIFY(!m_highlighter->ignoreWord(QString()));
+    }
+
+    void personalDictionaryFromTwoProcesses()
+    {
+        // Two applications adding words at the same time keep every word.
+        QList<QProcess *> children;
+        for (const QString &prefix : {u"alpha"_s, u"beta"_s}) {
+            auto *child = new QProcess(this);
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(u"SCRIVLE_CHILD_WORDS"_s, prefix);
+            child->setProcessEnvironment(env);
+            child->setProcessChannelMode(QProcess::ForwardedChannels);
+            children << child;
+        }
+        for (QProcess *child : children)
+            child->start(QCoreApplication::applicationFilePath(), {u"addWordsAsChild"_s});
+        for (QProcess *child : children) {
+            QVERIFY(child->waitForFinished(120000));
+            QCOMPARE(child->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(child->exitCode(), 0);
+        }
+        QFile personal(Speller::personalDictionaryPath(u"en_US"_s));
+        QVERIFY(personal.open(QIODevice::ReadOnly));
+        QStringList kept;
+        for (const QByteArray &line : personal.readAll().split('\n'))
+            kept << QString::fromUtf8(line);
+        int found = 0;
+        for (const QString &word : childWords(u"alpha"_s) + childWords(u"beta"_s))
+            found += kept.contains(word);
+        QCOMPARE(found, 400);
+        qDeleteAll(children);
+    }
+    void addWordsAsChild()
+    {
+        const QString prefix = qEnvironmentVariable("SCRIVLE_CHILD_WORDS");
+        if (prefix.isEmpty())
+            QSKIP("run by personalDictionaryFromTwoProcesses");
+        const QSharedPointer<Speller> speller = Speller::forLanguage(u"en_US"_s);
+        QVERIFY(speller);
+        for (const QString &word : childWords(prefix))
+            QVERIFY(speller->addToDictionary(word));
     }
 
     void documentDestroyedFirst()
@@ -471,6 +690,123 @@ private slots:
         const QRectF before = waves.first();
         m_edit->setProperty("leftPadding", 26);
         QTRY_COMPARE(overlay->waveRects().value(0).left(), before.left() + 20);
+    }
+
+    void composingText()
+    {
+        // While text is composed at the cursor the words after it move on,
+        // and their waves with them.
+        setText(u"teh cat teh dog"_s);
+        auto *overlay = m_edit->findChild<MisspellingOverlay *>();
+        QVERIFY(overlay);
+        QTRY_COMPARE(overlay->waveRects().size(), 2);
+        m_edit->setProperty("cursorPosition", 4);
+        QInputMethodEvent compose(u"big red "_s, {});
+        QCoreApplication::sendEvent(m_edit, &compose);
+        QCOMPARE(m_edit->property("preeditText").toString(), u"big red "_s);
+        auto spans = [&] {
+            QList<QPair<qreal, qreal>> result;
+            for (const QRectF &wave : overlay->waveRects())
+                result.append({wave.left(), wave.right()});
+            return result;
+        };
+        const QList<QPair<qreal, qreal>> expected{{positionRect(m_edit, 0).left(), positionRect(m_edit, 3).left()},
+                                                  {positionRect(m_edit, 8).left(), positionRect(m_edit, 11).left()}};
+        // The second "teh" now stands after the composed text.
+        QVERIFY(expected.at(1).first > positionRect(m_edit, 3).left() + 80);
+        QTRY_COMPARE(spans(), expected);
+
+        QInputMethodEvent commit(QString(), {});
+        commit.setCommitString(QString());
+        QCoreApplication::sendEvent(m_edit, &commit);
+        QTRY_COMPARE(overlay->waveRects().value(1).left(), positionRect(m_edit, 8).left());
+    }
+
+    void rightToLeftParagraphs_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("marks");
+        QTest::newRow("Hebrew") << u"\u05D0\u05D1\u05D2\u05D3\u05D4"_s << 1;
+        QTest::newRow("Arabic") << u"\u0643\u062A\u0627\u0628\u0628"_s << 1;
+        QTest::newRow("Latin word in a Hebrew paragraph") << u"\u05E9\u05DC\u05D5\u05DD teh \u05D3\u05D2"_s << 3;
+    }
+    void rightToLeftParagraphs()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, marks);
+        setText(text);
+        QTRY_COMPARE(markedWords(doc()).size(), marks);
+        QCOMPARE(doc()->begin().textDirection(), Qt::RightToLeft);
+        auto *overlay = m_edit->findChild<MisspellingOverlay *>();
+        QVERIFY(overlay);
+        QTRY_COMPARE(overlay->waveRects().size(), marks);
+        // Each wave runs from one end of its word to the other, on the right
+        // of the text area where the paragraph starts.
+        const QList<QRectF> waves = overlay->waveRects();
+        const QTextBlock block = doc()->begin();
+        qsizetype i = 0;
+        for (const QTextLayout::FormatRange &range : block.layout()->formats()) {
+            if (!range.format.boolProperty(MisspelledProperty))
+                continue;
+            const qreal a = positionRect(m_edit, range.start).left();
+            const qreal b = positionRect(m_edit, range.start + range.length).left();
+            QVERIFY(i < waves.size());
+            QCOMPARE(waves.at(i).left(), qMin(a, b));
+            QCOMPARE(waves.at(i).right(), qMax(a, b));
+            QVERIFY(waves.at(i).width() > 10);
+            ++i;
+        }
+        QVERIFY(waves.first().right() > 300);
+    }
+
+    void wavesOnlyWhereSeen()
+    {
+        // A long text in a scrolled view: waves only under the lines in view,
+        // following the view as it scrolls.
+        QQmlComponent component(m_view->engine());
+        component.setData(R"(
+            import QtQuick
+            import org.zorvan.scrivle as Scrivle
+            Flickable {
+                width: 400; height: 200
+                clip: true
+                contentHeight: edit.height
+                property alias edit: edit
+                TextEdit { id: edit; width: 400; font.pixelSize: 16 }
+                Scrivle.SpellcheckHighlighter { active: true; document: edit.textDocument }
+            })", QUrl(QStringLiteral("qrc:/scrolled.qml")));
+        std::unique_ptr<QQuickItem> flickable(qobject_cast<QQuickItem *>(component.create()));
+        QVERIFY2(flickable, qPrintable(component.errorString()));
+        flickable->setParentItem(m_view->contentItem());
+        auto *edit = flickable->property("edit").value<QQuickItem *>();
+        QStringList lines;
+        for (int i = 0; i < 300; ++i)
+            lines << u"line teh end"_s;
+        edit->setProperty("text", lines.join(u'\n'));
+        QTextDocument *document = edit->property("textDocument").value<QQuickTextDocument *>()->textDocument();
+        QTRY_COMPARE(markedWords(document).size(), 300);
+        auto *overlay = edit->findChild<MisspellingOverlay *>();
+        QVERIFY(overlay);
+        const qreal lineHeight = positionRect(edit, 13).top() - positionRect(edit, 0).top();
+        QVERIFY(lineHeight > 10);
+        const qreal tehLeft = positionRect(edit, 5).left();
+        const qreal tehRight = positionRect(edit, 8).left();
+        auto checkInView = [&] {
+            const qreal top = flickable->property("contentY").toReal();
+            const QList<QRectF> waves = overlay->waveRects();
+            if (waves.isEmpty() || waves.size() > 200 / lineHeight + 2 || overlay->childItems().size() != waves.size())
+                return false;
+            for (const QRectF &wave : waves) {
+                if (wave.bottom() < top || wave.top() > top + 200 || wave.left() != tehLeft || wave.right() != tehRight)
+                    return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY(checkInView());
+        flickable->setProperty("contentY", edit->height() - 200);
+        QTRY_VERIFY(checkInView());
+        flickable->setProperty("contentY", 1000);
+        QTRY_VERIFY(checkInView());
     }
 
     void noDictionary()

@@ -18,8 +18,11 @@ private slots:
         QVERIFY(gallery.waitForFinished(120000));
         const QByteArray output = gallery.readAll();
         QVERIFY2(gallery.exitCode() == 0, output.constData());
+        // A picture for every page the gallery says it wrote, and no fewer than
+        // the pages it has had.
         const QStringList pages = QDir(dir.path()).entryList({"g-*.png"});
-        QCOMPARE(pages.size(), 7);
+        QCOMPARE(pages.size(), int(output.count("gallery: wrote ")));
+        QVERIFY(pages.size() >= 8);
         for (const QString &page : pages)
             QVERIFY2(!QImage(dir.filePath(page)).isNull(), qPrintable(page));
     }

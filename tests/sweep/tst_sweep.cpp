@@ -133,13 +133,10 @@ const Context contexts[] = {
     {"StackView", R"(StackView { id: target; width: 200; height: 150; initialItem: Label { text: "First page" } }
                      Component { id: page; Label { text: "Second page" } }
                      function sweepExtra() { target.push(page) })"},
-    // Qt's split view template crashes laying out items without a handle
-    // component, so the panes go in only once the document gives it one.
-    {"SplitView", R"(SplitView { id: target; width: 300; height: 200 }
-                     Component { id: pane; Rectangle { implicitWidth: 100; color: "lightsteelblue" } }
-                     function sweepOpen() {
-                         if (target.handle) { target.addItem(pane.createObject()); target.addItem(pane.createObject()) }
-                     })"},
+    {"SplitView", R"(SplitView { id: target; width: 300; height: 200
+                       Rectangle { implicitWidth: 100; color: "lightsteelblue" }
+                       Pane { Label { text: "A pane" } }
+                       Frame { SplitView.fillWidth: true; Label { text: "A frame" } } })"},
     {"Page", R"(Page { id: target; width: 250; height: 180; title: "Page"
                   header: Label { text: "Header" }
                   footer: Label { text: "Footer" }
@@ -147,8 +144,11 @@ const Context contexts[] = {
     {"GroupBox", R"(GroupBox { id: target; title: "&Group"; Label { text: "Content" } })"},
     {"Frame", R"(Frame { id: target; Label { text: "Content" } })"},
     {"Pane", R"(Pane { id: target; Label { text: "Content" } })"},
-    {"ToolBar", R"(ToolBar { id: target; width: 300
-                     Row { ToolButton { text: "&Tool" } ToolSeparator {} ToolButton { icon.name: "edit-copy" } } })"},
+    {"ToolBar", R"(Page { width: 300; height: 200
+                     header: ToolBar { Row { ToolButton { text: "&Tool" } ToolSeparator {} ToolButton { icon.name: "edit-copy" } } }
+                     footer: ToolBar { id: target; Label { text: "Status" } } })"},
+    {"ToolSeparator", R"(ToolBar { width: 300
+                           Row { ToolButton { text: "&Tool" } ToolSeparator { id: target } ToolButton { text: "&Other" } } })"},
     {"DialogButtonBox", R"(DialogButtonBox { id: target; standardButtons: DialogButtonBox.Ok | DialogButtonBox.Cancel })"},
     {"ComboBox", R"(ComboBox { id: target; model: ["One", "Two", "A rather longer third entry"] })"},
     {"SearchField", R"(SearchField { id: target; width: 200; suggestionModel: ["apple", "apricot", "banana"] })"},
@@ -532,8 +532,6 @@ void tst_Sweep::sweep()
         const char *message;
     };
     static const Known known[] = {
-        // The bare template has no content and so no implicit height.
-        {"TreeViewDelegate", nullptr, "QML TreeView: the delegate's implicitHeight needs to be greater than zero"},
         // With the content item set to null, the template no longer gives
         // the dots of the replaced row their "pressed" context property, and
         // the dot delegate reads it unqualified when the count changes.

@@ -1,5 +1,141 @@
+import QtQuick
 import QtQuick.Templates as T
+import org.zorvan.tessaro as Tessaro
+import org.zorvan.halvex.private as StylePrivate
 
 T.Menu {
     id: control
+
+    // Only answers the native menu margins; never shown.
+    property Item __style: StylePrivate.StyleItem {
+        id: style
+    }
+
+    z: Tessaro.OverlayZStacking.z
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding)
+
+    // The menu may touch the window's edges.
+    margins: 0
+
+    // The scroll bar stands in the padding on the trailing side.
+    rightPadding: scrollbar.visible && !control.mirrored ? scrollbar.width : undefined
+    leftPadding: scrollbar.visible && control.mirrored ? scrollbar.width : undefined
+    horizontalPadding: style.pixelMetric("menuhmargin")
+    verticalPadding: style.pixelMetric("menuvmargin")
+
+    delegate: MenuItem {}
+
+    contentItem: ListView {
+        id: listview
+
+        // Raised by the rows that have been shown, never lowered: every row of
+        // the menu keeps the check and icon columns once one row needed them.
+        property bool hasCheckables: false
+        property bool hasIcons: false
+
+        // As wide as the widest row, hidden rows included.
+        implicitWidth: {
+            let widest = 0
+            for (const row of listview.contentItem.children)
+                widest = Math.max(widest, row?.implicitWidth ?? 0)
+            return Math.max(1, listview.contentWidth, widest)
+        }
+        // The visible rows and one pixel, so that no scroll bar shows for want
+        // of a pixel; contentHeight alone is an estimate while rows are hidden.
+        implicitHeight: {
+            let sum = 1
+            for (const row of listview.contentItem.visibleChildren)
+                sum += row?.implicitHeight ?? 0
+            return Math.max(1, listview.contentHeight, sum)
+        }
+
+        model: control.contentModel
+        spacing: 0
+        interactive: Window.window ? listview.contentHeight + control.topPadding + control.bottomPadding
+                                     > Window.window.height
+                                   : false
+        clip: true
+        currentIndex: control.currentIndex
+        keyNavigationEnabled: true
+        keyNavigationWraps: true
+
+        ScrollBar.vertical: ScrollBar {
+            id: scrollbar
+            // Beside the list, in the room the padding makes for it.
+            parent: listview.parent
+            anchors.top: listview.top
+            anchors.left: listview.right
+            anchors.bottom: listview.bottom
+        }
+
+        // As in desktop menus: the pointer leaving the highlighted row leaves no
+        // row highlighted, unless the row opens a sub-menu.
+        Connections {
+            target: (control.contentItem as ListView)?.currentItem ?? null
+            ignoreUnknownSignals: true
+            function onHoveredChanged() {
+                const row = (control.contentItem as ListView)?.currentItem as T.MenuItem
+                if (row && row.highlighted && !row.subMenu && !row.hovered)
+                    control.currentIndex = -1
+            }
+        }
+    }
+
+    // Runs at every opening, when the rows become visible.
+    Connections {
+        target: (control.contentItem as Flickable)?.contentItem ?? null
+        function onVisibleChildrenChanged() {
+            const rows = (control.contentItem as Flickable)?.contentItem?.visibleChildren ?? []
+            let checkables = listview.hasCheckables
+            let icons = listview.hasIcons
+            for (const child of rows) {
+                const button = child as T.AbstractButton
+                if (!button)
+                    continue
+                if (button.checkable)
+                    checkables = true
+                if (button.icon.name !== "" || button.icon.source.toString() !== "")
+                    icons = true
+            }
+            listview.hasCheckables = checkables
+            listview.hasIcons = icons
+        }
+    }
+
+    enter: Transition {
+        NumberAnimation {
+            property: "opacity"
+            from: 0
+            to: 1
+            easing.type: Easing.InOutQuad
+            duration: Tessaro.Units.shortDuration
+        }
+    }
+
+    exit: Transition {
+        NumberAnimation {
+            property: "opacity"
+            from: 1
+            to: 0
+            easing.type: Easing.InOutQuad
+            duration: Tessaro.Units.shortDuration
+        }
+    }
+
+    background: Tessaro.ShadowedRectangle {
+        radius: Tessaro.Units.cornerRadius
+        implicitWidth: Tessaro.Units.gridUnit * 8
+        color: Tessaro.Theme.backgroundColor
+        border.color: Tessaro.ColorUtils.linearInterpolation(Tessaro.Theme.backgroundColor, Tessaro.Theme.textColor,
+                                                             Tessaro.Theme.frameContrast)
+        border.width: 1
+        shadow.xOffset: 0
+        shadow.yOffset: 2
+        shadow.color: Qt.rgba(0, 0, 0, 0.3)
+        shadow.size: 8
+    }
 }

@@ -38,13 +38,16 @@ T.ScrollView {
             readonly property real frameBottom: frame?.bottomPadding ?? 0
 
             // A bar takes room only while it is shown and interactive; the
-            // horizontal one asks the vertical bar whether it is.
+            // horizontal one asks the vertical bar whether it is (a view
+            // without a vertical bar asks the horizontal one).
             readonly property real verticalScrollBarWidth:
                 controlRoot.ScrollBar.vertical?.visible && controlRoot.ScrollBar.vertical.interactive
                 ? controlRoot.ScrollBar.vertical.width : 0
-            readonly property real horizontalScrollBarHeight:
-                controlRoot.ScrollBar.horizontal?.visible && controlRoot.ScrollBar.vertical?.interactive
-                ? controlRoot.ScrollBar.horizontal.height : 0
+            readonly property real horizontalScrollBarHeight: {
+                const horizontal = controlRoot.ScrollBar.horizontal
+                const vertical = controlRoot.ScrollBar.vertical ?? horizontal
+                return horizontal?.visible && vertical.interactive ? horizontal.height : 0
+            }
         }
     ]
 
@@ -67,8 +70,6 @@ T.ScrollView {
     }
 
     background: StylePrivate.StyleItem {
-        id: styled
-
         control: controlRoot
         elementType: "frame"
         visible: controlRoot.Tessaro.StyleHints.showFramedBackground

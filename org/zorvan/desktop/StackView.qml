@@ -7,28 +7,39 @@ import org.zorvan.tessaro as Tessaro
 T.StackView {
     id: control
 
+    component Slide: NumberAnimation {
+        property: "x"
+        duration: Tessaro.Units.longDuration
+        easing.type: Easing.OutCubic
+    }
+    component Fade: NumberAnimation {
+        property: "opacity"
+        duration: Tessaro.Units.longDuration
+        easing.type: Easing.OutCubic
+    }
+
     pushEnter: Transition {
-        NumberAnimation { property: "x"; from: (control.mirrored ? -0.5 : 0.5) * control.width; to: 0; duration: Tessaro.Units.longDuration; easing.type: Easing.OutCubic }
-        NumberAnimation { property: "opacity"; from: 0.0; to: 1.0; duration: Tessaro.Units.longDuration; easing.type: Easing.OutCubic }
+        Slide { from: (control.mirrored ? -0.5 : 0.5) * control.width; to: 0 }
+        Fade { from: 0; to: 1 }
     }
     pushExit: Transition {
-        NumberAnimation { property: "x"; from: 0; to: (control.mirrored ? -0.5 : 0.5) * -control.width; duration: Tessaro.Units.longDuration; easing.type: Easing.OutCubic }
-        NumberAnimation { property: "opacity"; from: 1.0; to: 0.0; duration: Tessaro.Units.longDuration; easing.type: Easing.OutCubic }
+        Slide { from: 0; to: (control.mirrored ? -0.5 : 0.5) * -control.width }
+        Fade { from: 1; to: 0 }
     }
     popEnter: Transition {
-        NumberAnimation { property: "x"; from: (control.mirrored ? -0.5 : 0.5) * -control.width; to: 0; duration: Tessaro.Units.longDuration; easing.type: Easing.OutCubic }
-        NumberAnimation { property: "opacity"; from: 0.0; to: 1.0; duration: Tessaro.Units.longDuration; easing.type: Easing.OutCubic }
+        Slide { from: (control.mirrored ? -0.5 : 0.5) * -control.width; to: 0 }
+        Fade { from: 0; to: 1 }
     }
     popExit: Transition {
-        NumberAnimation { property: "x"; from: 0; to: (control.mirrored ? -0.5 : 0.5) * control.width; duration: Tessaro.Units.longDuration; easing.type: Easing.OutCubic }
-        NumberAnimation { property: "opacity"; from: 1.0; to: 0.0; duration: Tessaro.Units.longDuration; easing.type: Easing.OutCubic }
+        Slide { from: 0; to: (control.mirrored ? -0.5 : 0.5) * control.width }
+        Fade { from: 1; to: 0 }
     }
     replaceEnter: Transition {
-        NumberAnimation { property: "x"; from: (control.mirrored ? -0.5 : 0.5) * control.width; to: 0; duration: Tessaro.Units.longDuration; easing.type: Easing.OutCubic }
-        NumberAnimation { property: "opacity"; from: 0.0; to: 1.0; duration: Tessaro.Units.longDuration; easing.type: Easing.OutCubic }
+        Slide { from: (control.mirrored ? -0.5 : 0.5) * control.width; to: 0 }
+        Fade { from: 0; to: 1 }
     }
     replaceExit: Transition {
-        NumberAnimation { property: "x"; from: 0; to: (control.mirrored ? -0.5 : 0.5) * -control.width; duration: Tessaro.Units.longDuration; easing.type: Easing.OutCubic }
-        NumberAnimation { property: "opacity"; from: 1.0; to: 0.0; duration: Tessaro.Units.longDuration; easing.type: Easing.OutCubic }
+        Slide { from: 0; to: (control.mirrored ? -0.5 : 0.5) * -control.width }
+        Fade { from: 1; to: 0 }
     }
 }

@@ -1,5 +1,83 @@
+import QtQuick
+import QtQuick.Layouts
 import QtQuick.Templates as T
+import org.zorvan.tessaro as Tessaro
+import org.zorvan.desktop.private as Private
 
 T.SwipeDelegate {
     id: controlRoot
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding,
+                             implicitIndicatorHeight + topPadding + bottomPadding)
+
+    spacing: Tessaro.Units.mediumSpacing
+    padding: Tessaro.Units.mediumSpacing + Tessaro.Units.smallSpacing
+    bottomPadding: Tessaro.Units.smallSpacing
+    // An indicator's room is kept on the leading side; under the icon a
+    // label needs only the spacing beside it.
+    leftPadding: horizontalPadding + (mirrored || !indicator ? 0
+        : display === T.AbstractButton.TextUnderIcon ? spacing : implicitIndicatorWidth + spacing)
+    rightPadding: horizontalPadding + (!mirrored || !indicator ? 0
+        : display === T.AbstractButton.TextUnderIcon ? spacing : implicitIndicatorWidth + spacing)
+
+    icon.width: Tessaro.Units.iconSizes.smallMedium
+    icon.height: Tessaro.Units.iconSizes.smallMedium
+
+    // Paced by a velocity in swipe positions per second: closing from the
+    // far edge takes longer than returning from a short drag.
+    swipe.transition: Transition {
+        SmoothedAnimation {
+            velocity: Tessaro.Units.longDuration / 80
+            easing.type: Easing.InOutCubic
+        }
+    }
+
+    // The full text while the label is elided. Any content item with a
+    // truncated property drives it, the module's own or an application's.
+    // qmllint disable missing-property
+    T.ToolTip.visible: (Tessaro.Settings.tabletMode ? down : hovered) && (contentItem?.truncated ?? false)
+    // qmllint enable missing-property
+    T.ToolTip.text: (action as Tessaro.Action)?.tooltip ?? text
+    T.ToolTip.delay: Tessaro.Settings.tabletMode ? Application.styleHints.mousePressAndHoldInterval : Tessaro.Units.toolTipDelay
+
+    contentItem: RowLayout {
+        readonly property alias truncated: textLabel.truncated
+
+        LayoutMirroring.enabled: controlRoot.mirrored
+        spacing: controlRoot.spacing
+
+        Tessaro.Icon {
+            selected: controlRoot.highlighted || controlRoot.down
+            Layout.preferredHeight: controlRoot.icon.height
+            Layout.preferredWidth: controlRoot.icon.width
+            Layout.alignment: Qt.AlignVCenter
+            visible: controlRoot.icon.name.length > 0 || ("" + controlRoot.icon.source).length > 0
+            source: controlRoot.icon.name.length > 0 ? controlRoot.icon.name : controlRoot.icon.source
+        }
+
+        Label {
+            id: textLabel
+            Layout.alignment: Qt.AlignLeft
+            Layout.fillWidth: true
+            Accessible.ignored: true
+            text: controlRoot.text
+            font: controlRoot.font
+            color: controlRoot.highlighted || controlRoot.down ? Tessaro.Theme.highlightedTextColor
+                 : controlRoot.enabled ? Tessaro.Theme.textColor : Tessaro.Theme.disabledTextColor
+            elide: Text.ElideRight
+            visible: controlRoot.text.length > 0
+            horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+
+    // Hidden while the row is swiped aside by any amount: what lies behind
+    // shows through.
+    background: Private.DefaultListItemBackground {
+        visible: controlRoot.swipe.position === 0
+        control: controlRoot
+    }
 }

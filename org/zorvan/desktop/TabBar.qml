@@ -21,11 +21,11 @@ T.TabBar {
     contentItem: ListView {
         implicitWidth: contentWidth
         // The height of the first tab. Reading the count runs this again as
-        // tabs come and go; without a tab there is no value.
+        // tabs come and go; without a tab it is 0.
         implicitHeight: {
             const model = controlRoot.contentModel as ObjectModel
             const first = model.get(model.count * 0) as Item
-            return first?.height
+            return first?.height ?? 0
         }
 
         model: controlRoot.contentModel

@@ -56,11 +56,17 @@ T.TabButton {
         }
     }
 
+    // The raw text, ampersands included, in the theme's default font. It
+    // stands outside the background, which an application may replace.
+    TextMetrics {
+        id: textMetrics
+        font: Tessaro.Theme.defaultFont
+        text: controlRoot.text
+    }
+
     contentItem: null
 
     background: StylePrivate.StyleItem {
-        id: styleitem
-
         readonly property T.TabBar tabBar: controlRoot.TabBar.tabBar
         property string orientation: controlRoot.TabBar.position === TabBar.Header ? "Top" : "Bottom"
         // Where the tab stands in its bar.
@@ -75,13 +81,14 @@ T.TabButton {
                 return "end"
             return "middle"
         }
-        // Where the selected tab stands beside this one.
+        // Where the selected tab stands beside this one; with no current
+        // tab (index -1) the first tab has no selected tab before it.
         property string selectedpos: {
             if (!tabBar)
                 return ""
             if (tabBar.currentIndex === controlRoot.TabBar.index + 1)
                 return "next"
-            if (tabBar.currentIndex === controlRoot.TabBar.index - 1)
+            if (tabBar.currentIndex >= 0 && tabBar.currentIndex === controlRoot.TabBar.index - 1)
                 return "previous"
             return ""
         }
@@ -107,13 +114,6 @@ T.TabButton {
             "orientation": orientation,
             "tabpos": tabpos,
             "selectedpos": selectedpos
-        }
-
-        // The raw text, ampersands included, in the theme's default font.
-        TextMetrics {
-            id: textMetrics
-            font: Tessaro.Theme.defaultFont
-            text: controlRoot.text
         }
     }
 }

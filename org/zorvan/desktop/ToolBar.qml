@@ -12,9 +12,9 @@ T.ToolBar {
 
     padding: Tessaro.Units.smallSpacing
 
-    // A footer of the page (or dialog) that holds it, or of its window: a
-    // window's header and footer stand in the window's root item, which
-    // names neither.
+    // The footer of the page that holds it (a dialog's content is a page
+    // too), or of its window: a window's header and footer stand in the
+    // window's root item, which names neither.
     position: (parent as T.Page)?.footer === controlRoot || T.ApplicationWindow.footer === controlRoot
               ? T.ToolBar.Footer : T.ToolBar.Header
 

@@ -5,6 +5,7 @@ import QtTest
 import org.zorvan.tessaro as Tessaro
 import org.zorvan.desktop.private as Private
 import org.zorvan.scrivle as Scrivle
+import org.zorvan.desktop as Desktop
 
 // The text controls' editing menu, on fields and areas wired the way the
 // style's documents wire them.
@@ -210,6 +211,29 @@ TestCase {
         row("delete").triggered()
         compare(field.text, "")
         verify(field.activeFocus)
+    }
+
+    // The rows are the style's own menu rows, with the standard shortcuts'
+    // texts and automatic mnemonics; the rows hidden for a password field
+    // take no mnemonic.
+    function test_styleRows() {
+        verify(menu instanceof Desktop.Menu)
+        const field = createTemporaryObject(fieldComponent, testCase, { text: "hello world" })
+        field.forceActiveFocus()
+        field.select(0, 5)
+        rightClick(field, 5, 5)
+        const copy = row("copy")
+        verify(copy instanceof Desktop.MenuItem)
+        compare(copy.contentItem.children[3].text, "Ctrl+C")
+        compare(row("delete").contentItem.children[3].visible, false)
+        for (const name of ["cut", "copy", "delete", "selectAll"])
+            tryVerify(() => String(row(name).Tessaro.MnemonicData.sequence).length > 0, 2000, name)
+
+        const secret = createTemporaryObject(fieldComponent, testCase, { text: "secret", echoMode: TextInput.Password })
+        rightClick(secret, 5, 5)
+        verify(!row("copy").Tessaro.MnemonicData.enabled)
+        verify(!row("cut").Tessaro.MnemonicData.enabled)
+        verify(row("selectAll").Tessaro.MnemonicData.enabled)
     }
 
     function test_selectionSurvivesTheMenuTakingFocus() {

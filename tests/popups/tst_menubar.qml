@@ -1,0 +1,168 @@
+import QtQuick
+import QtQuick.Templates as T
+import QtTest
+import org.zorvan.desktop
+import org.zorvan.tessaro as Tessaro
+
+// The menu bar, its entries and the menu separator.
+Item {
+    id: root
+    width: 400
+    height: 300
+
+    Component {
+        id: barComponent
+        MenuBar {
+            width: root.width
+            Menu { title: "File"; MenuItem { text: "Open" } }
+            Menu { title: "Edit"; MenuItem { text: "Copy" } }
+        }
+    }
+
+    Component {
+        id: entryComponent
+        MenuBarItem { text: "Entry" }
+    }
+
+    Component {
+        id: separatorMenu
+        Menu {
+            MenuItem { text: "Above" }
+            MenuSeparator {}
+            MenuItem { text: "Below" }
+        }
+    }
+
+    Component {
+        id: separatorComponent
+        MenuSeparator {}
+    }
+
+    Component { id: spyComponent; SignalSpy {} }
+
+    TestCase {
+        id: testCase
+        name: "MenuBar"
+        when: windowShown
+
+        property int shortDuration
+
+        function initTestCase() {
+            failOnWarning(/.*/)
+            shortDuration = Tessaro.Units.shortDuration
+        }
+
+        function init() {
+            failOnWarning(/.*/)
+            mouseMove(root, root.width - 1, root.height - 1)
+        }
+
+        function cleanup() {
+            Tessaro.Units.shortDuration = shortDuration
+        }
+
+        function test_bar() {
+            const bar = createTemporaryObject(barComponent, root)
+            compare(bar.Tessaro.Theme.colorSet, Tessaro.Theme.Header)
+            verify(Qt.colorEqual(bar.background.color, bar.Tessaro.Theme.backgroundColor))
+            compare(bar.count, 2)
+            const first = bar.itemAt(0)
+            const second = bar.itemAt(1)
+            verify(first instanceof MenuBarItem)
+            // The entries stand left to right and inherit the Header colours.
+            compare(second.x, first.x + first.width + bar.spacing)
+            compare(first.Tessaro.Theme.colorSet, Tessaro.Theme.Header)
+            compare(bar.implicitHeight, first.implicitHeight)
+        }
+
+        function test_entrySize() {
+            const entry = createTemporaryObject(entryComponent, root, { text: "" })
+            compare(entry.implicitWidth, 40)
+            compare(entry.implicitHeight, Tessaro.Units.gridUnit + 2 * Tessaro.Units.smallSpacing)
+            verify(!entry.contentItem.visible)
+            entry.text = "A longer title"
+            compare(entry.implicitWidth, Math.max(40, entry.contentItem.implicitWidth + 2 * Tessaro.Units.largeSpacing))
+            compare(entry.topPadding, Tessaro.Units.smallSpacing)
+            compare(entry.leftPadding, Tessaro.Units.largeSpacing)
+            compare(entry.contentItem.horizontalAlignment, Text.AlignHCenter)
+        }
+
+        // The label turns to the highlighted text colour while hovered, back
+        // while pressed; the highlight shows at 0.7 while down or highlighted.
+        function test_entryColours() {
+            Tessaro.Units.shortDuration = 0
+            const entry = createTemporaryObject(entryComponent, root, { x: 20, y: 20 })
+            const label = entry.contentItem
+            verify(Qt.colorEqual(label.color, label.Tessaro.Theme.textColor))
+            compare(entry.background.opacity, 0)
+            mouseMove(entry, entry.width / 2, entry.height / 2)
+            tryVerify(() => entry.hovered)
+            verify(Qt.colorEqual(label.color, label.Tessaro.Theme.highlightedTextColor))
+            compare(entry.background.opacity, 0)
+            mousePress(entry, entry.width / 2, entry.height / 2)
+            verify(Qt.colorEqual(label.color, label.Tessaro.Theme.textColor))
+            // Animations off: the highlight jumps.
+            compare(entry.background.opacity, 0.7)
+            verify(Qt.colorEqual(entry.background.color, entry.background.Tessaro.Theme.highlightColor))
+            mouseRelease(entry, entry.width / 2, entry.height / 2)
+            compare(entry.background.opacity, 0)
+            entry.highlighted = true
+            compare(entry.background.opacity, 0.7)
+        }
+
+        function test_entryFade() {
+            const entry = createTemporaryObject(entryComponent, root)
+            entry.highlighted = true
+            tryVerify(() => entry.background.opacity > 0 && entry.background.opacity < 0.7)
+            tryCompare(entry.background, "opacity", 0.7)
+        }
+
+        // The mnemonic always clicks, also a checkable entry, which it leaves
+        // unchecked.
+        function test_entryMnemonic_data() {
+            return [
+                { tag: "plain", checkable: false },
+                { tag: "checkable", checkable: true },
+            ]
+        }
+
+        function test_entryMnemonic(data) {
+            const entry = createTemporaryObject(entryComponent, root, { checkable: data.checkable })
+            compare(entry.Tessaro.MnemonicData.controlType, Tessaro.MnemonicData.MenuItem)
+            tryVerify(() => String(entry.Tessaro.MnemonicData.sequence).length > 0, 2000)
+            const clicked = createTemporaryObject(spyComponent, testCase, { target: entry, signalName: "clicked" })
+            keySequence(entry.Tessaro.MnemonicData.sequence)
+            tryCompare(clicked, "count", 1)
+            verify(!entry.checked)
+        }
+
+        function test_separator() {
+            const menu = createTemporaryObject(separatorMenu, root)
+            menu.open()
+            tryVerify(() => menu.opened)
+            const separator = menu.itemAt(1)
+            const padding = Math.round(Tessaro.Units.smallSpacing / 2)
+            compare(separator.topPadding, padding)
+            compare(separator.bottomPadding, padding)
+            compare(separator.implicitHeight, separator.contentItem.implicitHeight + 2 * padding)
+            compare(separator.width, menu.contentItem.width)
+            separator.visible = false
+            compare(separator.implicitHeight, 0)
+            compare(separator.height, 0)
+            verify(!separator.hoverEnabled)
+            compare(separator.focusPolicy, Qt.NoFocus)
+        }
+
+        // Without a parent it is as wide as its line and paddings; in a parent
+        // it follows the parent's width.
+        function test_separatorWidth() {
+            const separator = createTemporaryObject(separatorComponent, null)
+            compare(separator.width, Tessaro.Units.gridUnit * 8 + separator.leftPadding + separator.rightPadding)
+            separator.parent = root
+            compare(separator.width, root.width)
+            root.width = 350
+            compare(separator.width, 350)
+            root.width = 400
+        }
+    }
+}
