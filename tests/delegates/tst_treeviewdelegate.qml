@@ -228,12 +228,21 @@ Item {
             compare(cell(view, 4).indicator.properties.hasSibling, false)
         }
 
-        function test_expandedState() {
+        // The indicator shows the expanded state, and hover while the pointer
+        // is over it alone; a click on it collapses the row.
+        function test_indicatorState() {
             const view = tree({})
-            const item = cell(view, 5 + 1) // C
-            verify(item.indicator.on)
-            view.collapse(6)
-            verify(!item.indicator.on)
+            const item = cell(view, 6) // C
+            const mark = item.indicator
+            verify(mark.on)
+            mouseMove(item, item.width - 10, item.height / 2)
+            tryCompare(item, "hovered", true)
+            verify(!mark.hover)
+            mouseMove(mark, mark.width / 2, mark.height / 2)
+            tryCompare(mark, "hover", true)
+            mouseClick(mark, mark.width / 2, mark.height / 2)
+            verify(!item.expanded)
+            verify(!mark.on)
         }
 
         // Highlighted: selected or current cells; under whole-row selection
