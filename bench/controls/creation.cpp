@@ -25,7 +25,7 @@ using namespace bench;
 
 namespace {
 
-constexpr int rounds = 3;
+constexpr int defaultRounds = 3;
 constexpr int batches = 5;
 constexpr qint64 batchNanoseconds = 8'000'000;
 
@@ -78,7 +78,29 @@ int main(int argc, char **argv)
     printMessagesOnce();
     selectStyle(ours());
 
-    const QStringList types = moduleTypes();
+    // `bench_creation [--rounds N] [--only STYLE] [TYPE...]`, for profiling:
+    // types named on the command line narrow the sweep, more rounds lengthen
+    // it, and --only leaves the other styles out.
+    QStringList wanted = app.arguments().mid(1);
+    int rounds = defaultRounds;
+    const Style *only = nullptr;
+    while (wanted.size() >= 2 && wanted.first().startsWith(QLatin1String("--"))) {
+        if (wanted.first() == QLatin1String("--rounds"))
+            rounds = std::max(1, wanted.at(1).toInt());
+        else if (wanted.first() == QLatin1String("--only"))
+            only = &styleNamed(wanted.at(1));
+        else
+            qFatal("unknown option %s", qPrintable(wanted.first()));
+        wanted = wanted.mid(2);
+    }
+    QStringList types = moduleTypes();
+    if (!wanted.isEmpty()) {
+        for (const QString &type : wanted) {
+            if (!types.contains(type))
+                qFatal("no type %s in the module", qPrintable(type));
+        }
+        types = wanted;
+    }
     const QList<const Style *> styles{&ours(), &fusion(), &basic()};
     // A window per style: an incubation controller serves one engine.
     std::vector<std::unique_ptr<QQuickWindow>> windows;
@@ -95,8 +117,10 @@ int main(int argc, char **argv)
         samples[type].resize(styles.size());
     for (int round = 0; round < rounds; ++round) {
         for (const QString &type : types) {
-            for (int s = 0; s < styles.size(); ++s)
-                samples[type][s] << measure(*engines[s], *windows[s], *styles[s], type);
+            for (int s = 0; s < styles.size(); ++s) {
+                if (!only || only == styles[s])
+                    samples[type][s] << measure(*engines[s], *windows[s], *styles[s], type);
+            }
         }
     }
     QHash<QString, QList<std::optional<double>>> times;
@@ -108,20 +132,29 @@ int main(int argc, char **argv)
     std::printf("Creation time per instance in microseconds (%s)\n", qPrintable(machineLine()));
     QList<QStringList> table{{QStringLiteral("type"), QStringLiteral("ours"), QStringLiteral("Fusion"),
                               QStringLiteral("Basic"), QStringLiteral("ours/Fusion")}};
-    double logSum = 0;
-    int compared = 0;
+    // Geometric means of ours/Fusion: over every type, and over the types
+    // whose document is written (a bare template says little).
+    struct Mean
+    {
+        double logSum = 0;
+        int count = 0;
+        void add(double r) { logSum += std::log(r); ++count; }
+        double value() const { return count ? std::exp(logSum / count) : 0.0; }
+    } all, written;
     for (const QString &type : types) {
         const auto &t = times.value(type);
         QString ratio = QStringLiteral("-");
         if (t[0] && t[1] && *t[1] > 0) {
             const double r = *t[0] / *t[1];
             ratio = QString::number(r, 'f', 2);
-            logSum += std::log(r);
-            ++compared;
+            all.add(r);
+            if (isWritten(type))
+                written.add(r);
         }
         table << QStringList{type, figure(t[0]), figure(t[1]), figure(t[2]), ratio};
     }
     printTable(table);
-    std::printf("geomean ours/Fusion: %.2f\n", compared ? std::exp(logSum / compared) : 0.0);
+    std::printf("geomean ours/Fusion over the %d written documents: %.2f\n", written.count, written.value());
+    std::printf("geomean ours/Fusion: %.2f\n", all.value());
     return 0;
 }
