@@ -39,17 +39,19 @@ T.Menu {
 
         // As wide as the widest row, hidden rows included.
         implicitWidth: {
+            const rows = listview.contentItem.children
             let widest = 0
-            for (const row of listview.contentItem.children)
-                widest = Math.max(widest, row?.implicitWidth ?? 0)
+            for (let i = 0; i < rows.length; ++i)
+                widest = Math.max(widest, rows[i]?.implicitWidth ?? 0)
             return Math.max(1, listview.contentWidth, widest)
         }
         // The visible rows and one pixel, so that no scroll bar shows for want
         // of a pixel; contentHeight alone is an estimate while rows are hidden.
         implicitHeight: {
+            const rows = listview.contentItem.visibleChildren
             let sum = 1
-            for (const row of listview.contentItem.visibleChildren)
-                sum += row?.implicitHeight ?? 0
+            for (let i = 0; i < rows.length; ++i)
+                sum += rows[i]?.implicitHeight ?? 0
             return Math.max(1, listview.contentHeight, sum)
         }
 
@@ -75,7 +77,10 @@ T.Menu {
         // As in desktop menus: the pointer leaving the highlighted row leaves no
         // row highlighted, unless the row opens a sub-menu.
         Connections {
-            target: (control.contentItem as ListView)?.currentItem ?? null
+            target: {
+                const list = control.contentItem as ListView
+                return list ? list.currentItem : null
+            }
             ignoreUnknownSignals: true
             function onHoveredChanged() {
                 const row = (control.contentItem as ListView)?.currentItem as T.MenuItem
@@ -87,7 +92,10 @@ T.Menu {
 
     // Runs at every opening, when the rows become visible.
     Connections {
-        target: (control.contentItem as Flickable)?.contentItem ?? null
+        target: {
+            const list = control.contentItem as Flickable
+            return list ? list.contentItem : null
+        }
         function onVisibleChildrenChanged() {
             const rows = (control.contentItem as Flickable)?.contentItem?.visibleChildren ?? []
             let checkables = listview.hasCheckables
@@ -135,7 +143,7 @@ T.Menu {
         border.width: 1
         shadow.xOffset: 0
         shadow.yOffset: 2
-        shadow.color: Qt.rgba(0, 0, 0, 0.3)
+        shadow.color: "#4d000000" // black at 30 %
         shadow.size: 8
     }
 }
