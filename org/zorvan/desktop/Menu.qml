@@ -55,7 +55,9 @@ T.Menu {
             return Math.max(1, listview.contentHeight, sum)
         }
 
-        model: control.contentModel
+        // Only while it is the menu's list: a list of the application's own,
+        // declared or set later, takes the rows alone.
+        model: control.contentItem === listview ? control.contentModel : null
         spacing: 0
         interactive: Window.window ? listview.contentHeight + control.topPadding + control.bottomPadding
                                      > Window.window.height
@@ -73,20 +75,21 @@ T.Menu {
             anchors.left: listview.right
             anchors.bottom: listview.bottom
         }
+    }
 
-        // As in desktop menus: the pointer leaving the highlighted row leaves no
-        // row highlighted, unless the row opens a sub-menu.
-        Connections {
-            target: {
-                const list = control.contentItem as ListView
-                return list ? list.currentItem : null
-            }
-            ignoreUnknownSignals: true
-            function onHoveredChanged() {
-                const row = (control.contentItem as ListView)?.currentItem as T.MenuItem
-                if (row && row.highlighted && !row.subMenu && !row.hovered)
-                    control.currentIndex = -1
-            }
+    // As in desktop menus: the pointer leaving the highlighted row leaves no
+    // row highlighted, unless the row opens a sub-menu. Kept beside the list, not
+    // in it, so that it follows a list of the application's own.
+    Connections {
+        target: {
+            const list = control.contentItem as ListView
+            return list ? list.currentItem : null
+        }
+        ignoreUnknownSignals: true
+        function onHoveredChanged() {
+            const row = (control.contentItem as ListView)?.currentItem as T.MenuItem
+            if (row && row.highlighted && !row.subMenu && !row.hovered)
+                control.currentIndex = -1
         }
     }
 
@@ -97,11 +100,14 @@ T.Menu {
             return list ? list.contentItem : null
         }
         function onVisibleChildrenChanged() {
-            const rows = (control.contentItem as Flickable)?.contentItem?.visibleChildren ?? []
+            // The flags are the style's list's own.
+            if (control.contentItem !== listview)
+                return
+            const rows = listview.contentItem.visibleChildren
             let checkables = listview.hasCheckables
             let icons = listview.hasIcons
-            for (const child of rows) {
-                const button = child as T.AbstractButton
+            for (let i = 0; i < rows.length; ++i) {
+                const button = rows[i] as T.AbstractButton
                 if (!button)
                     continue
                 if (button.checkable)
