@@ -27,7 +27,7 @@ using namespace bench;
 
 namespace {
 
-constexpr int rounds = 3;
+constexpr int defaultRounds = 3;
 constexpr int batches = 5;
 constexpr qint64 batchNanoseconds = 8'000'000;
 
@@ -41,6 +41,11 @@ const QList<std::pair<QString, QString>> openedPopups{
                                             "    MenuSeparator {} MenuItem { text: \"Three\"; icon.name: \"edit-copy\" } }")},
     {QStringLiteral("ToolTip"), QStringLiteral("ToolTip { text: \"A tool tip\"; delay: 0 }")},
 };
+
+QString openedRow(const QString &type)
+{
+    return type + QStringLiteral(" (opened)");
+}
 
 // Creates `count` instances into the window (opening each when `open`) and
 // polishes them; returns the elapsed nanoseconds.  The instances are
@@ -102,7 +107,29 @@ int main(int argc, char **argv)
     printMessagesOnce();
     selectStyle(ours());
 
-    const QStringList types = moduleTypes();
+    // `bench_creation [--rounds N] [--only STYLE] [TYPE...]`, for profiling:
+    // types named on the command line narrow the sweep, more rounds lengthen
+    // it, and --only leaves the other styles out.
+    QStringList wanted = app.arguments().mid(1);
+    int rounds = defaultRounds;
+    const Style *only = nullptr;
+    while (wanted.size() >= 2 && wanted.first().startsWith(QLatin1String("--"))) {
+        if (wanted.first() == QLatin1String("--rounds"))
+            rounds = std::max(1, wanted.at(1).toInt());
+        else if (wanted.first() == QLatin1String("--only"))
+            only = &styleNamed(wanted.at(1));
+        else
+            qFatal("unknown option %s", qPrintable(wanted.first()));
+        wanted = wanted.mid(2);
+    }
+    QStringList types = moduleTypes();
+    if (!wanted.isEmpty()) {
+        for (const QString &type : wanted) {
+            if (!types.contains(type))
+                qFatal("no type %s in the module", qPrintable(type));
+        }
+        types = wanted;
+    }
     const QList<const Style *> styles{&ours(), &fusion(), &basic()};
     // A window per style: an incubation controller serves one engine.
     std::vector<std::unique_ptr<QQuickWindow>> windows;
@@ -116,19 +143,28 @@ int main(int argc, char **argv)
     }
     QHash<QString, QList<QList<double>>> samples; // row -> style -> batches
     QStringList rowNames = types;
-    for (const auto &popup : openedPopups)
-        rowNames << popup.first + QStringLiteral(" (opened)");
+    QList<std::pair<QString, QString>> opened;
+    for (const auto &popup : openedPopups) {
+        if (types.contains(popup.first)) {
+            opened << popup;
+            rowNames << openedRow(popup.first);
+        }
+    }
     for (const QString &row : std::as_const(rowNames))
         samples[row].resize(styles.size());
     for (int round = 0; round < rounds; ++round) {
         for (const QString &type : types) {
-            for (int s = 0; s < styles.size(); ++s)
-                samples[type][s] << measure(*engines[s], *windows[s], *styles[s], type);
+            for (int s = 0; s < styles.size(); ++s) {
+                if (!only || only == styles[s])
+                    samples[type][s] << measure(*engines[s], *windows[s], *styles[s], type);
+            }
         }
-        for (const auto &popup : openedPopups) {
-            for (int s = 0; s < styles.size(); ++s)
-                samples[popup.first + QStringLiteral(" (opened)")][s]
-                    << measure(*engines[s], *windows[s], *styles[s], popup.first, popup.second);
+        for (const auto &popup : std::as_const(opened)) {
+            for (int s = 0; s < styles.size(); ++s) {
+                if (!only || only == styles[s])
+                    samples[openedRow(popup.first)][s]
+                        << measure(*engines[s], *windows[s], *styles[s], popup.first, popup.second);
+            }
         }
     }
     QHash<QString, QList<std::optional<double>>> times;
@@ -136,35 +172,53 @@ int main(int argc, char **argv)
         for (const QList<double> &batchTimes : samples[row])
             times[row] << (batchTimes.isEmpty() ? std::nullopt : std::optional<double>(median(batchTimes)));
     }
+    const auto ratioOf = [](const QList<std::optional<double>> &t) -> std::optional<double> {
+        if (t[0] && t[1] && *t[1] > 0)
+            return *t[0] / *t[1];
+        return std::nullopt;
+    };
+
+    // The popups opened, first: the lines after the main table are its means.
+    if (!opened.isEmpty()) {
+        std::printf("Popups created and opened, per instance in microseconds (%s)\n", qPrintable(machineLine()));
+        QList<QStringList> openedTable{{QStringLiteral("type"), QStringLiteral("ours"), QStringLiteral("Fusion"),
+                                        QStringLiteral("Basic"), QStringLiteral("ours/Fusion")}};
+        for (const auto &popup : std::as_const(opened)) {
+            const auto &t = times.value(openedRow(popup.first));
+            const auto r = ratioOf(t);
+            openedTable << QStringList{openedRow(popup.first), figure(t[0]), figure(t[1]), figure(t[2]),
+                                       r ? QString::number(*r, 'f', 2) : QStringLiteral("-")};
+        }
+        printTable(openedTable);
+        std::printf("\n");
+    }
 
     std::printf("Creation time per instance in microseconds (%s)\n", qPrintable(machineLine()));
     QList<QStringList> table{{QStringLiteral("type"), QStringLiteral("ours"), QStringLiteral("Fusion"),
                               QStringLiteral("Basic"), QStringLiteral("ours/Fusion")}};
-    double logSum = 0;
-    int compared = 0;
+    // Geometric means of ours/Fusion: over every type, and over the types
+    // whose document is written (a bare template says little).
+    struct Mean
+    {
+        double logSum = 0;
+        int count = 0;
+        void add(double r) { logSum += std::log(r); ++count; }
+        double value() const { return count ? std::exp(logSum / count) : 0.0; }
+    } all, written;
     for (const QString &type : types) {
         const auto &t = times.value(type);
         QString ratio = QStringLiteral("-");
         if (t[0] && t[1] && *t[1] > 0) {
             const double r = *t[0] / *t[1];
             ratio = QString::number(r, 'f', 2);
-            logSum += std::log(r);
-            ++compared;
+            all.add(r);
+            if (isWritten(type))
+                written.add(r);
         }
         table << QStringList{type, figure(t[0]), figure(t[1]), figure(t[2]), ratio};
     }
     printTable(table);
-    std::printf("geomean ours/Fusion: %.2f\n", compared ? std::exp(logSum / compared) : 0.0);
-
-    // The popups opened (not in the mean above, which is over the 51 types).
-    QList<QStringList> openedTable{table.first()};
-    for (const auto &popup : openedPopups) {
-        const QString row = popup.first + QStringLiteral(" (opened)");
-        const auto &t = times.value(row);
-        const QString ratio = t[0] && t[1] && *t[1] > 0 ? QString::number(*t[0] / *t[1], 'f', 2) : QStringLiteral("-");
-        openedTable << QStringList{row, figure(t[0]), figure(t[1]), figure(t[2]), ratio};
-    }
-    std::printf("\nPopups created and opened, per instance in microseconds\n");
-    printTable(openedTable);
+    std::printf("geomean ours/Fusion over the %d written documents: %.2f\n", written.count, written.value());
+    std::printf("geomean ours/Fusion: %.2f\n", all.value());
     return 0;
 }
