@@ -329,9 +329,10 @@ void PlatformTheme::resolveParent()
         // destroyed) only once control is back in the event loop. An item
         // that goes first hands its children to no parent, which they
         // signal: its own end needs no watching. Nor does a window's root or
-        // content item, which never moves and goes only with its window.
+        // content item, which never moves and goes only with its window, nor
+        // the window, whose end takes its items first.
         bool hasVisualParent = false;
-        bool watchEnd = object != m_object;
+        bool watchEnd = object != m_object && !object->isWindowType();
         if (auto *item = qobject_cast<QQuickItem *>(object)) {
             QQuickWindow *window = item->window();
             const bool windowRoot = window && (item == window->contentItem() || item == window->contentItem()->parentItem());
