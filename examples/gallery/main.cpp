@@ -1,9 +1,11 @@
 // The gallery: every control of the style, a page per area.
 //
 //   gallery              a window with a tab per page
-//   gallery --out F.png  renders each page offscreen into F-<page>.png, and the
+//   gallery --out F.png  renders each page offscreen into F-<page>.png, the
 //                        popups a page lists in "shots", each opened by its
-//                        showShot(name), into F-<page>-<name>.png
+//                        showShot(name), into F-<page>-<name>.png, and the
+//                        open windows it lists in "windows" into
+//                        F-<page>-<objectName>.png
 //   --strict             exit with 1 when the engine printed any warning
 #include <QtCore/qcommandlineparser.h>
 #include <QtCore/qdir.h>
@@ -11,6 +13,7 @@
 #include <QtCore/qtimer.h>
 #include <QtGui/qimage.h>
 #include <QtQml/qqmlapplicationengine.h>
+#include <QtQml/qqmllist.h>
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
 #include <QtQuickControls2/qquickstyle.h>
@@ -77,8 +80,8 @@ int main(int argc, char **argv)
             app.exec();
         }
     };
-    const auto write = [&](const QString &name) {
-        const QImage image = window->grabWindow();
+    const auto write = [&](QQuickWindow *shown, const QString &name) {
+        const QImage image = shown->grabWindow();
         const QString file = stem + QLatin1Char('-') + name + QStringLiteral(".png");
         if (!image.save(file)) {
             std::fprintf(stderr, "gallery: could not write %s\n", qPrintable(file));
@@ -94,9 +97,9 @@ int main(int argc, char **argv)
     for (int i = 0; i < pages.size(); ++i) {
         window->setProperty("currentPage", i);
         settle(5);
-        write(pages.at(i));
+        write(window, pages.at(i));
         // Tool tips wait their delay and fade in: a second for each shot.
-        // The pages are the visible items that list shots.
+        // The pages are the visible items that list shots or windows.
         QList<QQuickItem *> items{window->contentItem()};
         for (qsizetype n = 0; n < items.size(); ++n) {
             QQuickItem *page = items.at(n);
@@ -107,10 +110,17 @@ int main(int argc, char **argv)
             for (const QString &shot : shots) {
                 QMetaObject::invokeMethod(page, "showShot", Q_ARG(QString, shot));
                 settle(25);
-                write(pages.at(i) + QLatin1Char('-') + shot);
+                write(window, pages.at(i) + QLatin1Char('-') + shot);
                 // Closed again, fades included, before the next one opens.
                 QMetaObject::invokeMethod(page, "showShot", Q_ARG(QString, QString()));
                 settle(10);
+            }
+            // The windows it has open.
+            const QQmlListReference windows(page, "windows");
+            for (qsizetype w = 0; w < windows.count(); ++w) {
+                auto *shown = qobject_cast<QQuickWindow *>(windows.at(w));
+                if (shown && shown->isVisible())
+                    write(shown, pages.at(i) + QLatin1Char('-') + shown->objectName());
             }
         }
     }
