@@ -35,3 +35,18 @@ QSizeF NativeStyleMetrics::sliderHandleSize(bool horizontal, qreal width, qreal 
     const QRect handle = style->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, nullptr);
     return QSizeF(handle.size());
 }
+
+QSize NativeStyleMetrics::indicatorSize(const QString &elementType, const QString &) const
+{
+    QStyle *style = qobject_cast<QApplication *>(QCoreApplication::instance()) ? QApplication::style() : nullptr;
+    if (!style)
+        return QSize(0, 0);
+    if (elementType == QLatin1String("checkbox"))
+        return QSize(style->pixelMetric(QStyle::PM_IndicatorWidth), style->pixelMetric(QStyle::PM_IndicatorHeight))
+            .expandedTo(QSize(0, 0));
+    if (elementType == QLatin1String("radiobutton"))
+        return QSize(style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth),
+                     style->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight))
+            .expandedTo(QSize(0, 0));
+    return QSize(0, 0);
+}

@@ -176,6 +176,7 @@ private Q_SLOTS:
     void mnemonicShownOnlyWhileActive();
     void themeIcons();
     void branchIndicators();
+    void branchIndicatorsFollowTheirAncestors();
     void qmlUse();
 
 private:
@@ -1945,6 +1946,49 @@ void tst_StyleItem::branchIndicators()
         QVERIFY(lines->paintedImage().height() <= 8192);
         delete lines;
     }
+}
+
+// Each row's lines follow changes among its ancestors and their siblings,
+// wherever in the tree they happen and whichever rows shift meanwhile.
+void tst_StyleItem::branchIndicatorsFollowTheirAncestors()
+{
+    auto *model = new QStandardItemModel;
+    auto row = [](QStandardItem *parent, const QString &text) {
+        auto *item = new QStandardItem(text);
+        parent->appendRow(item);
+        return item;
+    };
+    QStandardItem *top = model->invisibleRootItem();
+    QStandardItem *a = row(top, QStringLiteral("a"));
+    QStandardItem *b = row(top, QStringLiteral("b"));
+    row(top, QStringLiteral("c"));
+    QStandardItem *a1 = row(a, QStringLiteral("a1"));
+    row(a, QStringLiteral("a2"));
+    QStandardItem *a1x = row(a1, QStringLiteral("a1x"));
+    QStandardItem *b1 = row(b, QStringLiteral("b1"));
+
+    ItemBranchIndicators deep, shallow, rooted;
+    deep.setModelIndex(a1x->index());
+    shallow.setModelIndex(b1->index());
+    rooted.setModelIndex(a1x->index());
+    rooted.setRootIndex(a->index());
+    auto levels = [&] { return QList<QList<bool>>{deep.levels(), shallow.levels(), rooted.levels()}; };
+    QCOMPARE(levels(), (QList<QList<bool>>{{true, true}, {true}, {true}}));
+    // A row above the root moves the root; its rows still count.
+    model->insertRow(0, new QStandardItem(QStringLiteral("first")));
+    QCOMPARE(levels(), (QList<QList<bool>>{{true, true}, {true}, {true}}));
+    model->removeRow(1, a->index()); // a2: a1 is now a's last row
+    QCOMPARE(levels(), (QList<QList<bool>>{{true, false}, {true}, {false}}));
+    b->appendRow(new QStandardItem(QStringLiteral("b2")));
+    a1x->appendRow(new QStandardItem(QStringLiteral("below")));
+    QCOMPARE(levels(), (QList<QList<bool>>{{true, false}, {true}, {false}}));
+    model->removeRow(3); // c: b is now the last top-level row
+    QCOMPARE(levels(), (QList<QList<bool>>{{true, false}, {false}, {false}}));
+    model->removeRow(0, a->index()); // a1 and its rows go
+    QCOMPARE(levels(), (QList<QList<bool>>{{}, {false}, {}}));
+    delete model;
+    QCOMPARE(shallow.levels(), QList<bool>());
+    QCOMPARE(shallow.implicitWidth(), 0.0);
 }
 
 void tst_StyleItem::qmlUse()

@@ -15,6 +15,11 @@ T.ScrollView {
     Tessaro.Theme.colorSet: Tessaro.Theme.View
     Tessaro.Theme.inherit: !background || !background.visible
 
+    // The frame's id keeps Qt from deferring the background, and a background
+    // the application declares then arrives during completion without a
+    // change signal: announce it, so the bindings that read it follow.
+    Component.onCompleted: if (background !== styled) backgroundChanged()
+
     // Clear of the frame's border, and of the bars that take room.
     topPadding: internal.frameTop
     leftPadding: internal.frameLeft + (mirrored ? internal.verticalScrollBarWidth : 0)
@@ -70,6 +75,8 @@ T.ScrollView {
     }
 
     background: StylePrivate.StyleItem {
+        id: styled
+
         control: controlRoot
         elementType: "frame"
         visible: controlRoot.Tessaro.StyleHints.showFramedBackground
