@@ -479,6 +479,31 @@ Item {
             compare(row.T.ToolTip.visible, false)
         }
 
+        // A content item the application declares, on a wide row held down
+        // from the start in tablet mode, so that nothing else changes after
+        // creation: the tool tip follows what the declared item reports, not
+        // the row's own label, which fits. (Content set later:
+        // test_replacedContent.)
+        function test_declaredContentOfARowHeldDown_data() {
+            return ["ItemDelegate", "SwipeDelegate", "CheckDelegate", "RadioDelegate", "SwitchDelegate", "TreeViewDelegate"]
+                .map(kind => ({ tag: kind, kind: kind }))
+        }
+
+        function test_declaredContentOfARowHeldDown(data) {
+            Tessaro.Settings.tabletMode = true
+            const extra = data.kind === "TreeViewDelegate"
+                ? "row: 0; column: 0; model: ({ display: 'x' }); treeView: null; isTreeNode: true; expanded: false; "
+                  + "hasChildren: false; depth: 0; selected: false; current: false; editing: false; "
+                : "text: 'x'; "
+            const row = createTemporaryQmlObject(
+                "import QtQuick; import QtQuick.Templates as T; import org.zorvan.desktop; " + data.kind
+                + " { width: 400; height: 40; down: true; T.ToolTip.delay: 0; " + extra
+                + "contentItem: Item { readonly property bool truncated: true } }", root)
+            verify(row.contentItem.truncated)
+            tryCompare(row.T.ToolTip, "visible", true)
+            compare(row.T.ToolTip.toolTip.text, "x")
+        }
+
         // The background is hidden at any position away from rest and back
         // exactly at 0.
         function test_swipeBackground() {

@@ -48,6 +48,10 @@ Item {
         }
     }
 
+    // An application's own indicator, or none.
+    Component { id: ownIndicatorCell; TreeViewDelegate { indicator: Rectangle { implicitWidth: 10; implicitHeight: 10; color: "red" } } }
+    Component { id: noIndicatorCell; TreeViewDelegate { indicator: null } }
+
     // As tools and tests make it: outside any view.
     Component {
         id: loneComponent
@@ -200,6 +204,30 @@ Item {
             compare(other.leftPadding, root.s)
             compare(other.contentItem.x, root.s)
             verify(!branchLinesOf(other).visible)
+        }
+
+        // An application's indicator, or none, takes the native one's place:
+        // no native arrow is left on any row, and the content follows the
+        // indicator the row has.
+        function test_ownIndicator_data() {
+            return [
+                { tag: "own indicator", delegate: ownIndicatorCell, width: 10 },
+                { tag: "no indicator", delegate: noIndicatorCell, width: 0 }
+            ]
+        }
+
+        function test_ownIndicator(data) {
+            const view = tree({ delegate: data.delegate })
+            for (let r = 0; r < view.rows; ++r) {
+                const item = cell(view, r)
+                compare(item.indicator?.width ?? 0, data.width)
+                for (const child of item.children) {
+                    const native = (child as Loader)?.item
+                    verify(!native?.visible, "a native branch indicator shows on row " + r)
+                }
+                compare(item.contentItem.x, root.s + item.__contentIndent)
+                verify(branchLinesOf(item).visible)
+            }
         }
 
         // The line runs on below a row while it has a later sibling under its

@@ -82,7 +82,8 @@ QString diffReport(const QImage &a, const QImage &b, const QRegion &exclude, Tol
             .arg(bad).arg(counted).arg(worst).arg(worstAt.x()).arg(worstAt.y());
 }
 
-// Exposes the protected option builders of the widgets.
+// Expose the protected option builders of the widgets; a case that reads them
+// builds its widget as one of these.
 class ScrollBar : public QScrollBar
 {
 public:
@@ -93,6 +94,7 @@ public:
 class SpinBox : public QSpinBox
 {
 public:
+    using QSpinBox::QSpinBox;
     using QSpinBox::initStyleOption;
 };
 
@@ -105,6 +107,7 @@ public:
 class ComboBox : public QComboBox
 {
 public:
+    using QComboBox::QComboBox;
     using QComboBox::initStyleOption;
 };
 
@@ -535,7 +538,7 @@ void tst_StyleItem::fidelity_data()
         c.size = QSize(100, 30);
         auto ws = s.w;
         const int v = s.value;
-        c.widget = [ws, v](QWidget *host) { auto *b = new QSpinBox(host); b->setRange(0, 10); b->setValue(v); ws(b); return b; };
+        c.widget = [ws, v](QWidget *host) { auto *b = new SpinBox(host); b->setRange(0, 10); b->setValue(v); ws(b); return b; };
         c.inputs = s.i;
         c.exclude = [](QWidget *w) {
             QStyleOptionSpinBox o;
@@ -561,7 +564,7 @@ void tst_StyleItem::fidelity_data()
         c.size = QSize(150, 30);
         auto ws = s.w;
         // An ampersand in an item's text is shown as it is.
-        c.widget = [ws](QWidget *host) { auto *b = new QComboBox(host); b->addItem(QStringLiteral("Salt & pepper")); ws(b); return b; };
+        c.widget = [ws](QWidget *host) { auto *b = new ComboBox(host); b->addItem(QStringLiteral("Salt & pepper")); ws(b); return b; };
         auto is = s.i;
         c.inputs = [is](StyleItem *i) { i->setText(QStringLiteral("Salt & pepper")); is(i); };
         // An editable box's own line edit paints inside the edit field.
