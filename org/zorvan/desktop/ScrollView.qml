@@ -33,14 +33,16 @@ T.ScrollView {
         QtObject {
             id: internal
 
-            // The shown frame's border on each side; a background without
-            // border members gives none.
-            readonly property StylePrivate.StyleItem frame: controlRoot.background?.visible
-                                                            ? controlRoot.background as StylePrivate.StyleItem : null
+            // The shown background's border on each side, read by name: the
+            // native frame's, or the paddings of another background that has
+            // them; one without such members gives none.
+            readonly property Item frame: controlRoot.background?.visible ? controlRoot.background : null
+            // qmllint disable missing-property
             readonly property real frameTop: frame?.topPadding ?? 0
             readonly property real frameLeft: frame?.leftPadding ?? 0
             readonly property real frameRight: frame?.rightPadding ?? 0
             readonly property real frameBottom: frame?.bottomPadding ?? 0
+            // qmllint enable missing-property
 
             // A bar takes room only while it is shown and interactive; the
             // horizontal one asks the vertical bar whether it is (a view

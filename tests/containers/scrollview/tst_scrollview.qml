@@ -71,6 +71,22 @@ Item {
         }
     }
     Component {
+        id: declaredPaddedComponent
+        ScrollView {
+            property Item face: background
+            property bool framed
+            width: 200
+            height: 150
+            Tessaro.StyleHints.showFramedBackground: framed
+            background: Frame { topPadding: 2; leftPadding: 3; rightPadding: 4; bottomPadding: 5 }
+            Item { implicitWidth: 600; implicitHeight: 600 }
+        }
+    }
+    Component {
+        id: paddedComponent
+        Frame { topPadding: 2; leftPadding: 3; rightPadding: 4; bottomPadding: 5 }
+    }
+    Component {
         id: barlessComponent
         ScrollView {
             width: 200
@@ -234,7 +250,9 @@ Item {
                 { tag: "a hidden rectangle, declared", component: declaredHiddenComponent, inherit: true },
                 { tag: "none, set at run time", component: viewComponent, later: "none", inherit: true },
                 { tag: "a rectangle, set at run time", component: viewComponent, later: "rectangle", inherit: false },
-                { tag: "the native frame again", component: declaredRectangleComponent, later: "frame", frame: true, inherit: false }
+                { tag: "the native frame again", component: declaredRectangleComponent, later: "frame", frame: true, inherit: false },
+                { tag: "a frame with paddings, declared", component: declaredPaddedComponent, padded: true, inherit: false },
+                { tag: "a frame with paddings, set at run time", component: viewComponent, later: "padded", padded: true, inherit: false }
             ]
         }
 
@@ -250,6 +268,8 @@ Item {
                 view.background = createTemporaryObject(rectangleComponent, null)
             else if (data.later === "frame")
                 view.background = createTemporaryObject(styleItemComponent, null, { elementType: "frame", sunken: true })
+            else if (data.later === "padded")
+                view.background = createTemporaryObject(paddedComponent, null)
             settle()
             if (view.face !== undefined)
                 compare(view.face, view.background)
@@ -258,10 +278,14 @@ Item {
             verify(vbar.visible && hbar.visible)
             const frame = view.background
             compare(frame instanceof StylePrivate.StyleItem, !!data.frame)
-            const f = data.frame ? { top: frame.topPadding, left: frame.leftPadding, right: frame.rightPadding, bottom: frame.bottomPadding }
-                                 : { top: 0, left: 0, right: 0, bottom: 0 }
+            // Any background's paddings count, the native frame's or another's.
+            const f = data.frame || data.padded
+                    ? { top: frame.topPadding, left: frame.leftPadding, right: frame.rightPadding, bottom: frame.bottomPadding }
+                    : { top: 0, left: 0, right: 0, bottom: 0 }
             if (data.frame)
                 verify(f.top > 0 && f.right > 0)
+            if (data.padded)
+                compare(f, { top: 2, left: 3, right: 4, bottom: 5 })
             compare(view.topPadding, f.top)
             compare(view.leftPadding, f.left)
             compare(view.rightPadding, f.right + vbar.width)
