@@ -53,8 +53,9 @@ T.SearchField {
     }
 
     searchIndicator.indicator: Tessaro.Icon {
-        anchors.left: controlRoot.left
-        anchors.leftMargin: 2 * Tessaro.Units.smallSpacing
+        // At the start edge, on the side of the search padding, also where
+        // mirroring does not reach the field's children.
+        x: controlRoot.mirrored ? controlRoot.width - width - 2 * Tessaro.Units.smallSpacing : 2 * Tessaro.Units.smallSpacing
         anchors.verticalCenter: controlRoot.verticalCenter
         anchors.verticalCenterOffset: Math.round((controlRoot.topPadding - controlRoot.bottomPadding) / 2)
         implicitWidth: Tessaro.Units.iconSizes.sizeForLabels
