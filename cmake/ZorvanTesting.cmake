@@ -9,6 +9,18 @@ set(ZORVAN_TEST_ENV
     "LANGUAGE="
     "LC_ALL="
     "QT_LOGGING_RULES=qt.qpa.*=false")
+if(ZORVAN_SANITIZE)
+    # Each run stops at its first report, leaks included, so that the test
+    # fails on it; the suppression lists name only reports inside Qt and the
+    # system libraries.  Qt is built without frame pointers, so a stack that
+    # passes through it may end early: run the test by hand with
+    # fast_unwind_on_malloc=0 added to ASAN_OPTIONS for the whole of it.
+    set(supp ${PROJECT_SOURCE_DIR}/tests/sanitizers)
+    list(APPEND ZORVAN_TEST_ENV
+        "ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
+        "LSAN_OPTIONS=suppressions=${supp}/lsan.supp:print_suppressions=0"
+        "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=${supp}/ubsan.supp")
+endif()
 set(ZORVAN_TEST_COMMON_DIR ${PROJECT_SOURCE_DIR}/tests/common CACHE INTERNAL "")
 set(ZORVAN_TEST_ENV "${ZORVAN_TEST_ENV}" CACHE INTERNAL "")
 

@@ -26,8 +26,13 @@ Item {
         && (root.__button.icon.name.length > 0 || root.__button.icon.source.toString().length > 0)
     readonly property int __iconSize: (root.__button?.icon.width ?? 0) > 0 ? root.__button.icon.width
                                                                             : Tessaro.Units.iconSizes.small
-    readonly property real __markWidth: root.__native ? mark.implicitWidth : plainMark.implicitWidth
-    readonly property real __markHeight: root.__native ? mark.implicitHeight : plainMark.implicitHeight
+    readonly property int __plainSize: Tessaro.Units.iconSizes.small
+    // The native mark's size, known before the mark itself completes: the
+    // indicator's size is right from its first evaluation, and the bindings
+    // of the control that read it run once.
+    readonly property size __nativeSize: NativeStyleMetrics.indicatorSize(root.elementType, mark.styleName)
+    readonly property real __markWidth: root.__native ? root.__nativeSize.width : root.__plainSize
+    readonly property real __markHeight: root.__native ? root.__nativeSize.height : root.__plainSize
     readonly property real __markX: root.__button?.mirrored ? root.width - root.__markWidth : 0
 
     implicitWidth: root.__markWidth + (root.__hasIcon ? Tessaro.Units.smallSpacing + root.__iconSize : 0)
@@ -40,13 +45,12 @@ Item {
         return mark.pixelMetric(name)
     }
 
+    // Without a width or height of its own it takes its implicit size.
     StylePrivate.StyleItem {
         id: mark
         visible: root.__native && !root.__partial
         x: root.__markX
         y: (root.height - mark.height) / 2
-        width: mark.implicitWidth
-        height: mark.implicitHeight
         elementType: root.__native ? root.elementType : ""
         control: root.control
         on: root.on
@@ -54,72 +58,69 @@ Item {
         hover: root.__button?.hovered ?? false
         hasFocus: root.control?.activeFocus ?? false
         enabled: root.control?.enabled ?? true
-        properties: ({ "partiallyChecked": root.__partial })
     }
 
-    // The third state of a tristate check box, in the same widget style;
-    // made only while a control is in that state.
+    // The rarer parts, the third state's mark, the plain mark and the icon,
+    // are made only while one of them shows: a native mark without an icon
+    // needs none of them.
     Loader {
-        active: root.__partial
-        x: root.__markX
-        y: (root.height - mark.implicitHeight) / 2
-        sourceComponent: PartialCheckMark {
-            width: mark.implicitWidth
-            height: mark.implicitHeight
-            hover: mark.hover
-            sunken: mark.sunken
-            hasFocus: mark.hasFocus
-            enabled: mark.enabled
-            styleName: mark.styleName
-        }
-    }
-
-    Item {
-        id: plainMark
-        visible: !root.__native
-        implicitWidth: Tessaro.Units.iconSizes.small
-        implicitHeight: Tessaro.Units.iconSizes.small
-        x: root.__markX
-        y: (root.height - plainMark.height) / 2
-        width: plainMark.implicitWidth
-        height: plainMark.implicitHeight
-
-        // Made only while a plain mark shows: native marks never need it.
-        Loader {
-            anchors.fill: parent
-            active: !root.__native && root.on
-            sourceComponent: Shape {
-                opacity: (root.control?.enabled ?? true) ? 1 : 0.6
-                preferredRendererType: Shape.CurveRenderer
-                ShapePath {
-                    strokeWidth: Math.max(1.5, plainMark.width / 8)
-                    strokeColor: (root.__button?.pressed ?? false) ? root.Tessaro.Theme.highlightedTextColor
-                                                                   : root.Tessaro.Theme.textColor
-                    fillColor: "transparent"
-                    capStyle: ShapePath.RoundCap
-                    joinStyle: ShapePath.RoundJoin
-                    startX: plainMark.width * 0.2
-                    startY: plainMark.height * 0.52
-                    PathLine { x: plainMark.width * 0.42; y: plainMark.height * 0.74 }
-                    PathLine { x: plainMark.width * 0.8; y: plainMark.height * 0.28 }
+        anchors.fill: parent
+        active: root.__partial || root.__hasIcon || (!root.__native && root.on)
+        sourceComponent: Item {
+            Loader {
+                active: root.__partial
+                x: root.__markX
+                y: (root.height - mark.implicitHeight) / 2
+                sourceComponent: PartialCheckMark {
+                    width: mark.implicitWidth
+                    height: mark.implicitHeight
+                    hover: mark.hover
+                    sunken: mark.sunken
+                    hasFocus: mark.hasFocus
+                    enabled: mark.enabled
+                    styleName: mark.styleName
                 }
             }
-        }
 
-    }
+            Loader {
+                active: !root.__native && root.on
+                x: root.__markX
+                y: (root.height - root.__plainSize) / 2
+                width: root.__plainSize
+                height: root.__plainSize
+                sourceComponent: Shape {
+                    id: plainMark
+                    opacity: (root.control?.enabled ?? true) ? 1 : 0.6
+                    preferredRendererType: Shape.CurveRenderer
+                    ShapePath {
+                        strokeWidth: Math.max(1.5, plainMark.width / 8)
+                        strokeColor: (root.__button?.pressed ?? false) ? root.Tessaro.Theme.highlightedTextColor
+                                                                       : root.Tessaro.Theme.textColor
+                        fillColor: "transparent"
+                        capStyle: ShapePath.RoundCap
+                        joinStyle: ShapePath.RoundJoin
+                        startX: plainMark.width * 0.2
+                        startY: plainMark.height * 0.52
+                        PathLine { x: plainMark.width * 0.42; y: plainMark.height * 0.74 }
+                        PathLine { x: plainMark.width * 0.8; y: plainMark.height * 0.28 }
+                    }
+                }
+            }
 
-    // The control's icon, made only while it has one.
-    Loader {
-        active: root.__hasIcon
-        x: root.__button?.mirrored ? 0 : root.width - root.__iconSize
-        y: (root.height - root.__iconSize) / 2
-        sourceComponent: Tessaro.Icon {
-            width: root.__iconSize
-            height: root.__iconSize
-            source: root.__button === null ? ""
-                  : root.__button.icon.name.length > 0 ? root.__button.icon.name : root.__button.icon.source
-            color: root.__button?.icon.color ?? "transparent"
-            opacity: (root.control?.enabled ?? true) ? 1 : 0.6
+            // The control's icon.
+            Loader {
+                active: root.__hasIcon
+                x: root.__button?.mirrored ? 0 : root.width - root.__iconSize
+                y: (root.height - root.__iconSize) / 2
+                sourceComponent: Tessaro.Icon {
+                    width: root.__iconSize
+                    height: root.__iconSize
+                    source: root.__button === null ? ""
+                          : root.__button.icon.name.length > 0 ? root.__button.icon.name : root.__button.icon.source
+                    color: root.__button?.icon.color ?? "transparent"
+                    opacity: (root.control?.enabled ?? true) ? 1 : 0.6
+                }
+            }
         }
     }
 }

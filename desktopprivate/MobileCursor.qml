@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import org.zorvan.tessaro as Tessaro
@@ -18,19 +19,24 @@ Item {
     readonly property bool __touchUse: Tessaro.Settings.tabletMode
         || (root.target as T.TextArea)?.hoverEnabled === false
     readonly property bool __focused: root.target?.activeFocus ?? false
-    readonly property int __selectionStart: root.__input?.selectionStart ?? root.__edit?.selectionStart ?? 0
-    readonly property int __selectionEnd: root.__input?.selectionEnd ?? root.__edit?.selectionEnd ?? 0
-    readonly property int __cursorPosition: root.__input?.cursorPosition ?? root.__edit?.cursorPosition ?? 0
-    readonly property bool __readOnly: root.__input?.readOnly ?? root.__edit?.readOnly ?? false
-    readonly property bool __hasSelection: root.__selectionStart !== root.__selectionEnd
+    // The selection is read only in touch use: a desktop field's handle
+    // follows nothing but the input mode and the focus.
     readonly property bool __shown: root.__touchUse && root.__focused
-        && (!root.selectionStartHandle || root.__hasSelection)
+        && (!root.selectionStartHandle || root.__hasSelection())
     readonly property real __lineHeight: root.__input?.cursorRectangle.height ?? root.__edit?.cursorRectangle.height ?? 0
-    readonly property int __knobSize: Math.max(12, Math.round(Tessaro.Units.gridUnit * 0.9))
 
     implicitWidth: 2
     implicitHeight: root.__lineHeight
     width: implicitWidth
+
+    function __cursorPosition(): int {
+        return root.__input?.cursorPosition ?? root.__edit?.cursorPosition ?? 0
+    }
+
+    function __hasSelection(): bool {
+        return (root.__input?.selectionStart ?? root.__edit?.selectionStart ?? 0)
+            !== (root.__input?.selectionEnd ?? root.__edit?.selectionEnd ?? 0)
+    }
 
     function __positionAt(x: real, y: real): int {
         if (root.__input)
@@ -43,14 +49,14 @@ Item {
     function __moveTo(position: int) {
         if (root.selectionStartHandle) {
             // This end is the selection's anchor; the cursor stays at its end.
-            const cursor = root.__cursorPosition
+            const cursor = root.__cursorPosition()
             if (position === cursor)
                 return
             if (root.__input)
                 root.__input.select(position, cursor)
             else if (root.__edit)
                 root.__edit.select(position, cursor)
-        } else if (root.__hasSelection) {
+        } else if (root.__hasSelection()) {
             if (root.__input)
                 root.__input.moveCursorSelection(position, TextInput.SelectCharacters)
             else if (root.__edit)
@@ -63,69 +69,78 @@ Item {
         }
     }
 
-    Rectangle {
-        id: line
-        visible: root.__shown && !root.selectionStartHandle && !root.__readOnly
-        width: root.width
-        height: root.height
-        color: root.Tessaro.Theme.textColor
+    // The line, knob and grip are made only while the cursor shows.
+    Loader {
+        active: root.__shown
+        sourceComponent: Item {
+            id: parts
 
-        property bool blinkOn: true
-        opacity: line.blinkOn || knobArea.pressed ? 1 : 0
-        Timer {
-            interval: Math.max(0, Application.styleHints.cursorFlashTime / 2)
-            running: line.visible && interval > 0 && !knobArea.pressed
-            repeat: true
-            onTriggered: line.blinkOn = !line.blinkOn
-            onRunningChanged: line.blinkOn = true
-        }
-        // A moved cursor shows at once.
-        readonly property int position: root.__cursorPosition
-        onPositionChanged: line.blinkOn = true
-    }
+            readonly property bool readOnly: root.__input?.readOnly ?? root.__edit?.readOnly ?? false
+            readonly property int knobSize: Math.max(12, Math.round(Tessaro.Units.gridUnit * 0.9))
 
-    Rectangle {
-        id: stem
-        visible: root.__shown && root.selectionStartHandle
-        width: root.width
-        height: root.height
-        color: knob.color
-    }
+            Rectangle {
+                id: line
+                visible: !root.selectionStartHandle && !parts.readOnly
+                width: root.width
+                height: root.height
+                color: root.Tessaro.Theme.textColor
 
-    Rectangle {
-        id: knob
-        objectName: "mobileCursorKnob"
-        visible: root.__shown
-        width: root.__knobSize
-        height: root.__knobSize
-        radius: width / 2
-        x: (root.width - width) / 2
-        y: root.height
-        color: root.Tessaro.Theme.highlightColor
-        border.width: 1
-        border.color: Qt.darker(root.Tessaro.Theme.highlightColor, 1.2)
-
-        MouseArea {
-            id: knobArea
-            // A larger grip than the drawn knob, as fingers need.
-            anchors.centerIn: parent
-            width: parent.width * 2
-            height: parent.height * 2
-            enabled: root.__shown
-            preventStealing: true
-
-            property point grab
-
-            onPressed: mouse => {
-                grab = Qt.point(mouse.x - width / 2, mouse.y - height / 2)
+                property bool blinkOn: true
+                opacity: line.blinkOn || knobArea.pressed ? 1 : 0
+                Timer {
+                    interval: Math.max(0, Application.styleHints.cursorFlashTime / 2)
+                    running: line.visible && interval > 0 && !knobArea.pressed
+                    repeat: true
+                    onTriggered: line.blinkOn = !line.blinkOn
+                    onRunningChanged: line.blinkOn = true
+                }
+                // A moved cursor shows at once.
+                readonly property int position: root.__cursorPosition()
+                onPositionChanged: line.blinkOn = true
             }
-            onPositionChanged: mouse => {
-                if (!root.target)
-                    return
-                // The text position under the line that the knob hangs from.
-                const centre = knobArea.mapToItem(root.target, mouse.x - grab.x, mouse.y - grab.y)
-                const lineOffset = knob.y + knob.height / 2 - root.height / 2
-                root.__moveTo(root.__positionAt(centre.x, centre.y - lineOffset))
+
+            Rectangle {
+                id: stem
+                visible: root.selectionStartHandle
+                width: root.width
+                height: root.height
+                color: knob.color
+            }
+
+            Rectangle {
+                id: knob
+                objectName: "mobileCursorKnob"
+                width: parts.knobSize
+                height: parts.knobSize
+                radius: width / 2
+                x: (root.width - width) / 2
+                y: root.height
+                color: root.Tessaro.Theme.highlightColor
+                border.width: 1
+                border.color: Qt.darker(root.Tessaro.Theme.highlightColor, 1.2)
+
+                MouseArea {
+                    id: knobArea
+                    // A larger grip than the drawn knob, as fingers need.
+                    anchors.centerIn: parent
+                    width: parent.width * 2
+                    height: parent.height * 2
+                    preventStealing: true
+
+                    property point grab
+
+                    onPressed: mouse => {
+                        grab = Qt.point(mouse.x - width / 2, mouse.y - height / 2)
+                    }
+                    onPositionChanged: mouse => {
+                        if (!root.target)
+                            return
+                        // The text position under the line that the knob hangs from.
+                        const centre = knobArea.mapToItem(root.target, mouse.x - grab.x, mouse.y - grab.y)
+                        const lineOffset = knob.y + knob.height / 2 - root.height / 2
+                        root.__moveTo(root.__positionAt(centre.x, centre.y - lineOffset))
+                    }
+                }
             }
         }
     }

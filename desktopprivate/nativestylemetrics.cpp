@@ -35,3 +35,16 @@ QSizeF NativeStyleMetrics::sliderHandleSize(bool horizontal, qreal width, qreal 
     const QRect handle = style->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, nullptr);
     return QSizeF(handle.size());
 }
+
+QSizeF NativeStyleMetrics::indicatorSize(const QString &elementType, const QString &) const
+{
+    QStyle *style = qobject_cast<QApplication *>(QCoreApplication::instance()) ? QApplication::style() : nullptr;
+    const bool radio = elementType == QLatin1String("radiobutton");
+    if (!style || (!radio && elementType != QLatin1String("checkbox")))
+        return QSizeF(0, 0);
+    const QSize size = radio ? QSize(style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth),
+                                     style->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight))
+                             : QSize(style->pixelMetric(QStyle::PM_IndicatorWidth),
+                                     style->pixelMetric(QStyle::PM_IndicatorHeight));
+    return QSizeF(size.expandedTo(QSize(0, 0)));
+}

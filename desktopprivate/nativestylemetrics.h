@@ -17,4 +17,10 @@ public:
     // The size of the application style's slider handle on a slider of the
     // given orientation and size (without a widget style: a plain fallback).
     Q_INVOKABLE QSizeF sliderHandleSize(bool horizontal, qreal width, qreal height) const;
+
+    // The size of the application style's check box ("checkbox") or radio
+    // button ("radiobutton") mark, as the native-style item sizes it; 0 x 0
+    // for other names or without a widget style. A binding passes the
+    // native-style item's styleName so that it follows a change of style.
+    Q_INVOKABLE QSizeF indicatorSize(const QString &elementType, const QString &styleName) const;
 };

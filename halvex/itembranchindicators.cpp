@@ -4,7 +4,8 @@
 #include "styleitem.h"
 #include "stylewatcher.h"
 
-#include <QtGui/qguiapplication.h>
+#include <QtCore/qhash.h>
+#include <QtCore/qvarlengtharray.h>
 #include <QtGui/qpainter.h>
 #include <QtQuick/qquickwindow.h>
 #include <QtQuick/qsgimagenode.h>
@@ -13,8 +14,123 @@
 #include <QtWidgets/qstyle.h>
 #include <QtWidgets/qstyleoption.h>
 
+// One listener per model for all the branch indicators on it.  A row change
+// reaches only the indicators that watch the parent it happened under
+// (looked up by that parent), so changes elsewhere in the tree cost nothing
+// per indicator; a layout change or reset reaches them all.
+class BranchModelWatcher : public QObject
+{
+public:
+    static BranchModelWatcher *forModel(const QAbstractItemModel *model)
+    {
+        BranchModelWatcher *&w = watchers()[model];
+        if (!w)
+            w = new BranchModelWatcher(model);
+        return w;
+    }
+
+    const QAbstractItemModel *model() const { return m_model; }
+
+    void add(ItemBranchIndicators *indicator) { m_indicators.append(indicator); }
+
+    void remove(ItemBranchIndicators *indicator, const QList<QModelIndex> &parents)
+    {
+        watch(indicator, parents, {});
+        m_indicators.removeOne(indicator);
+        if (m_indicators.isEmpty()) {
+            // Perhaps called from within one of its own model signals.
+            retire();
+        }
+    }
+
+    void watch(ItemBranchIndicators *indicator, const QList<QModelIndex> &before, const QList<QModelIndex> &now)
+    {
+        for (const QModelIndex &parent : before)
+            m_byParent.remove(parent, indicator);
+        for (const QModelIndex &parent : now) {
+            if (!m_byParent.contains(parent, indicator))
+                m_byParent.insert(parent, indicator);
+        }
+    }
+
+private:
+    explicit BranchModelWatcher(const QAbstractItemModel *model) : m_model(model)
+    {
+        auto rows = [this](const QModelIndex &parent) { changedUnder({parent}); };
+        auto moved = [this](const QModelIndex &from, int, int, const QModelIndex &to) { changedUnder({from, to}); };
+        auto all = [this] { changedUnder({}, true); };
+        connect(model, &QAbstractItemModel::rowsInserted, this, rows);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, rows);
+        connect(model, &QAbstractItemModel::rowsMoved, this, moved);
+        connect(model, &QAbstractItemModel::layoutChanged, this, all);
+        connect(model, &QAbstractItemModel::modelReset, this, all);
+        connect(model, &QObject::destroyed, this, [this] {
+            QVarLengthArray<QPointer<ItemBranchIndicators>, 16> indicators;
+            for (ItemBranchIndicators *i : std::as_const(m_indicators))
+                indicators.append(i);
+            retire();
+            for (const QPointer<ItemBranchIndicators> &i : indicators) {
+                if (!i)
+                    continue;
+                i->m_watcher = nullptr;
+                i->m_watchedParents.clear();
+                i->modelChanged();
+            }
+        });
+    }
+
+    static QHash<const QAbstractItemModel *, BranchModelWatcher *> &watchers()
+    {
+        static QHash<const QAbstractItemModel *, BranchModelWatcher *> all;
+        return all;
+    }
+
+    void retire()
+    {
+        if (watchers().value(m_model) == this)
+            watchers().remove(m_model);
+        m_byParent.clear();
+        m_indicators.clear();
+        deleteLater();
+    }
+
+    // Recomputes the indicators concerned, each once; one that a recompute
+    // deletes (a binding on its width) is left out.
+    void changedUnder(std::initializer_list<QModelIndex> parents, bool everyone = false)
+    {
+        QVarLengthArray<QPointer<ItemBranchIndicators>, 16> concerned;
+        if (everyone) {
+            for (ItemBranchIndicators *i : std::as_const(m_indicators))
+                concerned.append(i);
+        } else {
+            for (const QModelIndex &parent : parents) {
+                for (auto it = m_byParent.constFind(parent); it != m_byParent.cend() && it.key() == parent; ++it) {
+                    if (!std::any_of(concerned.cbegin(), concerned.cend(), [&](const auto &c) { return c == it.value(); }))
+                        concerned.append(it.value());
+                }
+            }
+        }
+        for (const QPointer<ItemBranchIndicators> &i : concerned) {
+            if (i)
+                i->modelChanged();
+        }
+    }
+
+    const QAbstractItemModel *m_model;
+    QList<ItemBranchIndicators *> m_indicators;
+    QMultiHash<QModelIndex, ItemBranchIndicators *> m_byParent;
+};
+
+// Items get no layout direction event: the lines hear of a change of their
+// effective mirroring here.
+class ItemBranchIndicatorsPrivate : public QQuickItemPrivate
+{
+public:
+    void mirrorChange() override { static_cast<ItemBranchIndicators *>(q_ptr)->markDirty(); }
+};
+
 ItemBranchIndicators::ItemBranchIndicators(QQuickItem *parent)
-    : QQuickItem(parent)
+    : QQuickItem(*new ItemBranchIndicatorsPrivate, parent)
 {
     setFlag(ItemHasContents, true);
     connect(this, &QQuickItem::enabledChanged, this, &ItemBranchIndicators::markDirty);
@@ -30,6 +146,12 @@ ItemBranchIndicators::ItemBranchIndicators(QQuickItem *parent)
         });
         connect(w, &StyleWatcher::paletteChanged, this, &ItemBranchIndicators::markDirty);
     }
+}
+
+ItemBranchIndicators::~ItemBranchIndicators()
+{
+    if (m_watcher)
+        m_watcher->remove(this, m_watchedParents);
 }
 
 void ItemBranchIndicators::setModelIndex(const QModelIndex &index)
@@ -62,23 +184,14 @@ void ItemBranchIndicators::setSelected(bool selected)
 
 void ItemBranchIndicators::watchModel(const QAbstractItemModel *model)
 {
-    if (m_model == model)
+    if (m_watcher && m_watcher->model() == model)
         return;
-    for (const auto &c : std::as_const(m_modelConnections))
-        disconnect(c);
-    m_modelConnections.clear();
-    m_model = model;
-    if (!model)
-        return;
-    // Rows added or removed anywhere may give an ancestor a later sibling or
-    // take it away.
-    auto changed = [this] { modelChanged(); };
-    m_modelConnections << connect(model, &QAbstractItemModel::rowsInserted, this, changed)
-                       << connect(model, &QAbstractItemModel::rowsRemoved, this, changed)
-                       << connect(model, &QAbstractItemModel::rowsMoved, this, changed)
-                       << connect(model, &QAbstractItemModel::layoutChanged, this, changed)
-                       << connect(model, &QAbstractItemModel::modelReset, this, changed)
-                       << connect(model, &QObject::destroyed, this, changed);
+    if (m_watcher)
+        m_watcher->remove(this, m_watchedParents);
+    m_watchedParents.clear();
+    m_watcher = model ? BranchModelWatcher::forModel(model) : nullptr;
+    if (m_watcher)
+        m_watcher->add(this);
 }
 
 QList<bool> ItemBranchIndicators::levels() const
@@ -100,6 +213,16 @@ QList<bool> ItemBranchIndicators::levels() const
 
 void ItemBranchIndicators::modelChanged()
 {
+    // The parents whose rows matter: of the row and of each of its ancestors,
+    // up to the model's top level, past the root too (a change there may move
+    // the root).  Only a change under one of them changes any of these
+    // indexes, so the list stays right until the next such change.
+    QList<QModelIndex> parents;
+    for (QModelIndex i = m_index; i.isValid() && parents.size() < 4096; i = i.parent())
+        parents.append(i.parent());
+    if (m_watcher)
+        m_watcher->watch(this, m_watchedParents, parents);
+    m_watchedParents = parents;
     const QList<bool> l = levels();
     const int indent = [] {
         QStyle *s = StyleItem::widgetStyle();

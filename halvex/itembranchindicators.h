@@ -8,6 +8,9 @@
 #include <QtQml/qqmlengine.h>
 #include <QtQuick/qquickitem.h>
 
+class BranchModelWatcher;
+class ItemBranchIndicatorsPrivate;
+
 class ItemBranchIndicators : public QQuickItem
 {
     Q_OBJECT
@@ -19,6 +22,7 @@ class ItemBranchIndicators : public QQuickItem
 
 public:
     explicit ItemBranchIndicators(QQuickItem *parent = nullptr);
+    ~ItemBranchIndicators() override;
 
     QModelIndex modelIndex() const { return m_index; }
     void setModelIndex(const QModelIndex &index);
@@ -47,6 +51,8 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &data) override;
 
 private:
+    friend class BranchModelWatcher;
+    friend class ItemBranchIndicatorsPrivate;
     void modelChanged();
     void markDirty();
     void watchModel(const QAbstractItemModel *model);
@@ -54,9 +60,12 @@ private:
     QPersistentModelIndex m_index;
     QPersistentModelIndex m_root;
     bool m_selected = false;
-    QPointer<const QAbstractItemModel> m_model;
-    QList<QMetaObject::Connection> m_modelConnections;
+    // Tells the lines of rows changed under the watched parents.
+    QPointer<BranchModelWatcher> m_watcher;
     QList<bool> m_levels;
+    // Parents whose rows being inserted, removed or moved recompute the
+    // levels, as the watcher holds them.
+    QList<QModelIndex> m_watchedParents;
     QImage m_image;
     // Device pixels the picture covers: its image's size unless it was
     // painted scaled down.

@@ -69,10 +69,9 @@ bool StyleWatcher::eventFilter(QObject *watched, QEvent *e)
 
 StyleWatcher *StyleWatcher::instance()
 {
+    // One per application: deleted with it, made anew for a later one.
     static QPointer<StyleWatcher> watcher;
-    static bool made = false;
-    if (!made && qobject_cast<QApplication *>(QCoreApplication::instance())) {
-        made = true;
+    if (!watcher && qobject_cast<QApplication *>(QCoreApplication::instance())) {
         watcher = new StyleWatcher;
         qAddPostRoutine([] { delete watcher.data(); });
     }
@@ -140,10 +139,18 @@ QCache<QByteArray, QImage> &fullImageCache()
     return cache;
 }
 
-bool hasIconProperty(const QVariantMap &properties)
+// Whether the item shows an icon: its picture is in no key (a theme or a
+// file may change it under the same name).  The buttons' documents pass
+// "icon" always, null or empty when there is none.
+bool showsIcon(const QVariantMap &properties)
 {
-    for (auto it = properties.cbegin(); it != properties.cend(); ++it) {
-        if (it.key().startsWith(QLatin1String("icon"), Qt::CaseInsensitive))
+    for (const char *key : {"icon", "currentIcon"}) {
+        const QVariant v = properties.value(QLatin1String(key));
+        if (!v.isValid() || v.isNull())
+            continue;
+        if (v.metaType() == QMetaType::fromType<QUrl>() ? !v.toUrl().isEmpty() : !v.toString().isEmpty())
+            return true;
+        if (!v.canConvert<QString>())
             return true;
     }
     return false;
@@ -240,8 +247,16 @@ void appendPaletteColours(QByteArray &key, const QPalette &palette)
 
 // --- StyleItem ----------------------------------------------------------------------
 
+// Items get no layout direction event: the item hears of a change of its
+// effective mirroring (LayoutMirroring, on it or inherited) here.
+class StyleItemPrivate : public QQuickItemPrivate
+{
+public:
+    void mirrorChange() override { static_cast<StyleItem *>(q_ptr)->markImageDirty(); }
+};
+
 StyleItem::StyleItem(QQuickItem *parent)
-    : QQuickItem(parent)
+    : QQuickItem(*new StyleItemPrivate, parent)
 {
     setFlag(ItemHasContents, true);
     m_font = QGuiApplication::font();
@@ -847,7 +862,7 @@ void StyleItem::updatePolish()
         // picture, unless the style animates it or it shows an icon, which
         // the key does not describe.
         QByteArray key;
-        if (!m_animationTarget && !hasIconProperty(m_properties)) {
+        if (!m_animationTarget && !showsIcon(m_properties)) {
             key = stateKey(c, dpr);
             key += c.text.toUtf8();
             key += '\x1e';
@@ -994,13 +1009,6 @@ void StyleItem::componentComplete()
     updateGeometry();
     updateAnimation();
     markImageDirty();
-}
-
-bool StyleItem::event(QEvent *e)
-{
-    if (e->type() == QEvent::LayoutDirectionChange)
-        markImageDirty();
-    return QQuickItem::event(e);
 }
 
 void StyleItem::onStyleChanged()

@@ -21,6 +21,8 @@ struct StyleContext;
 struct Geometry;
 }
 
+class StyleItemPrivate;
+
 class StyleItem : public QQuickItem
 {
     Q_OBJECT
@@ -162,9 +164,9 @@ protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData &data) override;
     void componentComplete() override;
-    bool event(QEvent *e) override;
 
 private:
+    friend class StyleItemPrivate;
     void markGeometryDirty();
     void markImageDirty();
     void updateGeometry();

@@ -9,7 +9,7 @@ class StyleWatcher : public QWidget
 {
     Q_OBJECT
 public:
-    // Null without a QApplication.
+    // The current application's watcher; null without a QApplication.
     static StyleWatcher *instance();
 
 Q_SIGNALS:

@@ -5,7 +5,9 @@
 // (the layout work a first frame needs) in batches.  The styles take turns
 // type by type and the whole sweep runs several rounds, so that a busy
 // machine slows all three alike; the figure is the median batch's time per
-// instance over all rounds.
+// instance over all rounds.  The popups are measured twice: as created
+// (unopened) and opened at once after creation, their content and
+// transitions set up.
 #include "harness.h"
 
 #include <QtCore/qelapsedtimer.h>
@@ -25,21 +27,41 @@ using namespace bench;
 
 namespace {
 
-constexpr int rounds = 3;
+constexpr int defaultRounds = 3;
 constexpr int batches = 5;
 constexpr qint64 batchNanoseconds = 8'000'000;
 
-// Creates `count` instances into the window and polishes them; returns the
-// elapsed nanoseconds.  The instances are destroyed afterwards, untimed.
-qint64 createBatch(QQmlComponent &component, QQuickWindow &window, int count)
+// The popups measured opened as well, each with some content.
+const QList<std::pair<QString, QString>> openedPopups{
+    {QStringLiteral("Popup"), QStringLiteral("Popup { Label { text: \"Content\" } }")},
+    {QStringLiteral("Dialog"), QStringLiteral("Dialog { title: \"Title\"; standardButtons: Dialog.Ok | Dialog.Cancel\n"
+                                              "    Label { text: \"Content\" } }")},
+    {QStringLiteral("Drawer"), QStringLiteral("Drawer { width: 200; height: 400; Label { text: \"Content\" } }")},
+    {QStringLiteral("Menu"), QStringLiteral("Menu { MenuItem { text: \"One\" } MenuItem { text: \"Two\"; checkable: true }\n"
+                                            "    MenuSeparator {} MenuItem { text: \"Three\"; icon.name: \"edit-copy\" } }")},
+    {QStringLiteral("ToolTip"), QStringLiteral("ToolTip { text: \"A tool tip\"; delay: 0 }")},
+};
+
+QString openedRow(const QString &type)
+{
+    return type + QStringLiteral(" (opened)");
+}
+
+// Creates `count` instances into the window (opening each when `open`) and
+// polishes them; returns the elapsed nanoseconds.  The instances are
+// destroyed afterwards, untimed.
+qint64 createBatch(QQmlComponent &component, QQuickWindow &window, int count, bool open = false)
 {
     std::vector<std::unique_ptr<QObject>> objects;
     objects.reserve(count);
     const QVariantMap initial{{QStringLiteral("parent"), QVariant::fromValue<QObject *>(window.contentItem())}};
     QElapsedTimer timer;
     timer.start();
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         objects.emplace_back(component.createWithInitialProperties(initial));
+        if (open)
+            QMetaObject::invokeMethod(objects.back().get(), "open");
+    }
     QQuickWindowPrivate::get(&window)->polishItems();
     const qint64 elapsed = timer.nsecsElapsed();
     objects.clear();
@@ -47,21 +69,28 @@ qint64 createBatch(QQmlComponent &component, QQuickWindow &window, int count)
     return elapsed;
 }
 
-// Microseconds per instance of each batch; nothing when the style lacks the type.
-QList<double> measure(QQmlEngine &engine, QQuickWindow &window, const Style &style, const QString &type)
+// Microseconds per instance of each batch; nothing when the style lacks the
+// type.  `opened`: the body of a popup that is opened after creation.
+QList<double> measure(QQmlEngine &engine, QQuickWindow &window, const Style &style, const QString &type,
+                      const QString &opened = QString())
 {
     QQmlComponent component(&engine);
+    const QByteArray data = opened.isEmpty()
+        ? document(style, type)
+        : QStringLiteral("import QtQuick\nimport %1\n%2\n").arg(style.module, opened).toUtf8();
+    const QString name = opened.isEmpty() ? type : type + QStringLiteral("-opened");
     // Qt's styles lack a few types: quietly left out.
-    if (!load(component, document(style, type), QUrl(QStringLiteral("bench:/%1/%2.qml").arg(style.name, type)),
+    if (!load(component, data, QUrl(QStringLiteral("bench:/%1/%2.qml").arg(style.name, name)),
               style.name != ours().name))
         return {};
+    const bool open = !opened.isEmpty();
     // Warm up, then size the batches to take about batchNanoseconds.
-    createBatch(component, window, 3);
-    const qint64 one = std::max<qint64>(createBatch(component, window, 1), 1);
+    createBatch(component, window, 3, open);
+    const qint64 one = std::max<qint64>(createBatch(component, window, 1, open), 1);
     const int count = int(std::clamp<qint64>(batchNanoseconds / one, 3, 400));
     QList<double> perInstance;
     for (int b = 0; b < batches; ++b)
-        perInstance << double(createBatch(component, window, count)) / count / 1000.0 / instancesPerDocument(type);
+        perInstance << double(createBatch(component, window, count, open)) / count / 1000.0 / instancesPerDocument(type);
     return perInstance;
 }
 
@@ -78,7 +107,29 @@ int main(int argc, char **argv)
     printMessagesOnce();
     selectStyle(ours());
 
-    const QStringList types = moduleTypes();
+    // `bench_creation [--rounds N] [--only STYLE] [TYPE...]`, for profiling:
+    // types named on the command line narrow the sweep, more rounds lengthen
+    // it, and --only leaves the other styles out.
+    QStringList wanted = app.arguments().mid(1);
+    int rounds = defaultRounds;
+    const Style *only = nullptr;
+    while (wanted.size() >= 2 && wanted.first().startsWith(QLatin1String("--"))) {
+        if (wanted.first() == QLatin1String("--rounds"))
+            rounds = std::max(1, wanted.at(1).toInt());
+        else if (wanted.first() == QLatin1String("--only"))
+            only = &styleNamed(wanted.at(1));
+        else
+            qFatal("unknown option %s", qPrintable(wanted.first()));
+        wanted = wanted.mid(2);
+    }
+    QStringList types = moduleTypes();
+    if (!wanted.isEmpty()) {
+        for (const QString &type : wanted) {
+            if (!types.contains(type))
+                qFatal("no type %s in the module", qPrintable(type));
+        }
+        types = wanted;
+    }
     const QList<const Style *> styles{&ours(), &fusion(), &basic()};
     // A window per style: an incubation controller serves one engine.
     std::vector<std::unique_ptr<QQuickWindow>> windows;
@@ -90,38 +141,84 @@ int main(int argc, char **argv)
         engines.emplace_back(newEngine(windows.back().get()));
         engines.back()->clearComponentCache();
     }
-    QHash<QString, QList<QList<double>>> samples; // type -> style -> batches
-    for (const QString &type : types)
-        samples[type].resize(styles.size());
+    QHash<QString, QList<QList<double>>> samples; // row -> style -> batches
+    QStringList rowNames = types;
+    QList<std::pair<QString, QString>> opened;
+    for (const auto &popup : openedPopups) {
+        if (types.contains(popup.first)) {
+            opened << popup;
+            rowNames << openedRow(popup.first);
+        }
+    }
+    for (const QString &row : std::as_const(rowNames))
+        samples[row].resize(styles.size());
     for (int round = 0; round < rounds; ++round) {
         for (const QString &type : types) {
-            for (int s = 0; s < styles.size(); ++s)
-                samples[type][s] << measure(*engines[s], *windows[s], *styles[s], type);
+            for (int s = 0; s < styles.size(); ++s) {
+                if (!only || only == styles[s])
+                    samples[type][s] << measure(*engines[s], *windows[s], *styles[s], type);
+            }
+        }
+        for (const auto &popup : std::as_const(opened)) {
+            for (int s = 0; s < styles.size(); ++s) {
+                if (!only || only == styles[s])
+                    samples[openedRow(popup.first)][s]
+                        << measure(*engines[s], *windows[s], *styles[s], popup.first, popup.second);
+            }
         }
     }
     QHash<QString, QList<std::optional<double>>> times;
-    for (const QString &type : types) {
-        for (const QList<double> &batchTimes : samples[type])
-            times[type] << (batchTimes.isEmpty() ? std::nullopt : std::optional<double>(median(batchTimes)));
+    for (const QString &row : std::as_const(rowNames)) {
+        for (const QList<double> &batchTimes : samples[row])
+            times[row] << (batchTimes.isEmpty() ? std::nullopt : std::optional<double>(median(batchTimes)));
+    }
+    const auto ratioOf = [](const QList<std::optional<double>> &t) -> std::optional<double> {
+        if (t[0] && t[1] && *t[1] > 0)
+            return *t[0] / *t[1];
+        return std::nullopt;
+    };
+
+    // The popups opened, first: the lines after the main table are its means.
+    if (!opened.isEmpty()) {
+        std::printf("Popups created and opened, per instance in microseconds (%s)\n", qPrintable(machineLine()));
+        QList<QStringList> openedTable{{QStringLiteral("type"), QStringLiteral("ours"), QStringLiteral("Fusion"),
+                                        QStringLiteral("Basic"), QStringLiteral("ours/Fusion")}};
+        for (const auto &popup : std::as_const(opened)) {
+            const auto &t = times.value(openedRow(popup.first));
+            const auto r = ratioOf(t);
+            openedTable << QStringList{openedRow(popup.first), figure(t[0]), figure(t[1]), figure(t[2]),
+                                       r ? QString::number(*r, 'f', 2) : QStringLiteral("-")};
+        }
+        printTable(openedTable);
+        std::printf("\n");
     }
 
     std::printf("Creation time per instance in microseconds (%s)\n", qPrintable(machineLine()));
     QList<QStringList> table{{QStringLiteral("type"), QStringLiteral("ours"), QStringLiteral("Fusion"),
                               QStringLiteral("Basic"), QStringLiteral("ours/Fusion")}};
-    double logSum = 0;
-    int compared = 0;
+    // Geometric means of ours/Fusion: over every type, and over the types
+    // whose document is written (a bare template says little).
+    struct Mean
+    {
+        double logSum = 0;
+        int count = 0;
+        void add(double r) { logSum += std::log(r); ++count; }
+        double value() const { return count ? std::exp(logSum / count) : 0.0; }
+    } all, written;
     for (const QString &type : types) {
         const auto &t = times.value(type);
         QString ratio = QStringLiteral("-");
         if (t[0] && t[1] && *t[1] > 0) {
             const double r = *t[0] / *t[1];
             ratio = QString::number(r, 'f', 2);
-            logSum += std::log(r);
-            ++compared;
+            all.add(r);
+            if (isWritten(type))
+                written.add(r);
         }
         table << QStringList{type, figure(t[0]), figure(t[1]), figure(t[2]), ratio};
     }
     printTable(table);
-    std::printf("geomean ours/Fusion: %.2f\n", compared ? std::exp(logSum / compared) : 0.0);
+    std::printf("geomean ours/Fusion over the %d written documents: %.2f\n", written.count, written.value());
+    std::printf("geomean ours/Fusion: %.2f\n", all.value());
     return 0;
 }

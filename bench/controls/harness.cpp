@@ -61,6 +61,21 @@ QStringList moduleTypes()
     return types;
 }
 
+bool isWritten(const QString &type)
+{
+    QFile file(QStringLiteral(ZORVAN_QML_IMPORT_PATH "/org/zorvan/desktop/%1.qml").arg(type));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("cannot read %s", qPrintable(file.fileName()));
+    QString source = QString::fromUtf8(file.readAll());
+    static const QRegularExpression comments(QStringLiteral("//[^\n]*|/\\*.*?\\*/"),
+                                             QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression headers(QStringLiteral("^\\s*(import|pragma)\\b[^\n]*$"),
+                                            QRegularExpression::MultilineOption);
+    static const QRegularExpression bare(QStringLiteral("^\\s*T\\.\\w+\\s*\\{\\s*(id\\s*:\\s*\\w+\\s*;?\\s*)?\\}\\s*$"));
+    source.remove(comments).remove(headers);
+    return !bare.match(source).hasMatch();
+}
+
 // Rows in the list and tree contexts.
 static constexpr int rows = 20;
 

@@ -28,6 +28,10 @@ const Style &styleNamed(const QString &name);
 // The module's types, in qmldir order.
 QStringList moduleTypes();
 
+// Whether the module's document for the type is written: anything beyond a
+// bare template (its root object holding nothing but an id).
+bool isWritten(const QString &type);
+
 // How many instances of the type one document creates (rows of a list or
 // tree view; 1 for everything else), for per-instance figures.
 int instancesPerDocument(const QString &type);

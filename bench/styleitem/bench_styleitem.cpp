@@ -179,6 +179,15 @@ int main(int argc, char **argv)
         return runs.at(runs.size() / 2);
     };
     const double bare = insertions();
+    // What the model's upkeep of the rows' persistent indexes costs alone
+    // (each indicator holds one).
+    double persistentOnly = 0;
+    {
+        QList<QPersistentModelIndex> held;
+        for (int i = 0; i < 100; ++i)
+            held << QPersistentModelIndex(model.index(i, 0, shown->index()));
+        persistentOnly = insertions();
+    }
     std::vector<std::unique_ptr<ItemBranchIndicators>> indicators;
     for (int i = 0; i < 100; ++i) {
         indicators.emplace_back(new ItemBranchIndicators(window.contentItem()));
@@ -187,7 +196,8 @@ int main(int argc, char **argv)
     }
     polish();
     const double withIndicators = insertions();
-    std::printf("10000 row insertions elsewhere in the tree: %.1f ms bare, %.1f ms with 100 branch indicators "
-                "(median of 5 runs, load average %s)\n", bare, withIndicators, qPrintable(loadAverage()));
+    std::printf("10000 row insertions elsewhere in the tree: %.1f ms bare, %.1f ms with 100 persistent indexes, "
+                "%.1f ms with 100 branch indicators (median of 5 runs, load average %s)\n",
+                bare, persistentOnly, withIndicators, qPrintable(loadAverage()));
     return 0;
 }

@@ -1,7 +1,11 @@
 // The gallery: every control of the style, a page per area.
 //
 //   gallery              a window with a tab per page
-//   gallery --out F.png  renders each page offscreen into F-<page>.png
+//   gallery --out F.png  renders each page offscreen into F-<page>.png, the
+//                        popups a page lists in "shots", each opened by its
+//                        showShot(name), into F-<page>-<name>.png, and the
+//                        open windows it lists in "windows" into
+//                        F-<page>-<objectName>.png
 //   --strict             exit with 1 when the engine printed any warning
 #include <QtCore/qcommandlineparser.h>
 #include <QtCore/qdir.h>
@@ -9,6 +13,7 @@
 #include <QtCore/qtimer.h>
 #include <QtGui/qimage.h>
 #include <QtQml/qqmlapplicationengine.h>
+#include <QtQml/qqmllist.h>
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
 #include <QtQuickControls2/qquickstyle.h>
@@ -67,15 +72,17 @@ int main(int argc, char **argv)
     const QString stem = target.dir().filePath(target.completeBaseName());
     const QStringList pages = window->property("pageNames").toStringList();
     int failures = 0;
-    for (int i = 0; i < pages.size(); ++i) {
-        window->setProperty("currentPage", i);
-        // Let bindings, delayed bindings and the first paints settle.
-        for (int n = 0; n < 5; ++n) {
+    // Let bindings, delayed bindings, the first paints and the given number
+    // of 40 ms rounds pass.
+    const auto settle = [&app](int rounds) {
+        for (int n = 0; n < rounds; ++n) {
             QTimer::singleShot(40, &app, &QCoreApplication::quit);
             app.exec();
         }
-        const QImage image = window->grabWindow();
-        const QString file = stem + QLatin1Char('-') + pages.at(i) + QStringLiteral(".png");
+    };
+    const auto write = [&](QQuickWindow *shown, const QString &name) {
+        const QImage image = shown->grabWindow();
+        const QString file = stem + QLatin1Char('-') + name + QStringLiteral(".png");
         if (!image.save(file)) {
             std::fprintf(stderr, "gallery: could not write %s\n", qPrintable(file));
             ++failures;
@@ -83,8 +90,38 @@ int main(int argc, char **argv)
             std::printf("gallery: wrote %s\n", qPrintable(QDir::toNativeSeparators(file)));
         }
         if (blank(image)) {
-            std::fprintf(stderr, "gallery: page %s rendered blank\n", qPrintable(pages.at(i)));
+            std::fprintf(stderr, "gallery: %s rendered blank\n", qPrintable(name));
             ++failures;
+        }
+    };
+    for (int i = 0; i < pages.size(); ++i) {
+        window->setProperty("currentPage", i);
+        settle(5);
+        write(window, pages.at(i));
+        // Tool tips wait their delay and fade in: a second for each shot.
+        // The pages are the visible items that list shots or windows.
+        QList<QQuickItem *> items{window->contentItem()};
+        for (qsizetype n = 0; n < items.size(); ++n) {
+            QQuickItem *page = items.at(n);
+            if (!page->isVisible())
+                continue;
+            items.append(page->childItems());
+            const QStringList shots = page->property("shots").toStringList();
+            for (const QString &shot : shots) {
+                QMetaObject::invokeMethod(page, "showShot", Q_ARG(QString, shot));
+                settle(25);
+                write(window, pages.at(i) + QLatin1Char('-') + shot);
+                // Closed again, fades included, before the next one opens.
+                QMetaObject::invokeMethod(page, "showShot", Q_ARG(QString, QString()));
+                settle(10);
+            }
+            // The windows it has open.
+            const QQmlListReference windows(page, "windows");
+            for (qsizetype w = 0; w < windows.count(); ++w) {
+                auto *shown = qobject_cast<QQuickWindow *>(windows.at(w));
+                if (shown && shown->isVisible())
+                    write(shown, pages.at(i) + QLatin1Char('-') + shown->objectName());
+            }
         }
     }
     if (parser.isSet(strict) && warnings > 0) {

@@ -3,9 +3,11 @@
 #include <QtCore/qcoreevent.h>
 #include <QtCore/qhash.h>
 #include <QtCore/qset.h>
+#include <QtCore/qvarlengtharray.h>
 #include <QtGui/qguiapplication.h>
 #include <QtGui/qpalette.h>
 #include <QtQuick/qquickitem.h>
+#include <QtQuick/qquickwindow.h>
 #include <QtQuickTemplates2/private/qquickpopup_p.h>
 #include <QtQuickTemplates2/private/qquickpopupitem_p_p.h>
 
@@ -153,10 +155,6 @@ public:
     // window and object, however many themes there are.
     QHash<QObject *, QSet<PlatformTheme *>> leaving;
 
-signals:
-    void paletteChanged();
-    void fontChanged();
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -171,12 +169,28 @@ protected:
         if (watched == QCoreApplication::instance()) {
             if (event->type() == QEvent::ApplicationPaletteChange) {
                 m_valid = false;
-                emit paletteChanged();
+                notifyAll([](PlatformTheme *theme) { theme->updateEffective(true); });
             } else if (event->type() == QEvent::ApplicationFontChange) {
-                emit fontChanged();
+                notifyAll([](PlatformTheme *theme) { emit theme->defaultFontChanged(); });
             }
         }
         return false;
+    }
+
+private:
+    // Every theme hears of a new palette or font from here, not through a
+    // connection of its own. A handler may end any of them: held weakly.
+    template<typename F>
+    void notifyAll(F f)
+    {
+        QList<QPointer<PlatformTheme>> all;
+        all.reserve(themes.size());
+        for (PlatformTheme *theme : std::as_const(themes))
+            all.append(theme);
+        for (const auto &theme : std::as_const(all)) {
+            if (theme)
+                f(theme);
+        }
     }
 
 private:
@@ -190,8 +204,6 @@ PlatformTheme::PlatformTheme(QObject *parent)
     , m_object(parent)
 {
     auto *watcher = ThemeChangeWatcher::instance();
-    connect(watcher, &ThemeChangeWatcher::paletteChanged, this, [this] { updateEffective(true); });
-    connect(watcher, &ThemeChangeWatcher::fontChanged, this, &PlatformTheme::defaultFontChanged);
     if (m_object) {
         watcher->themes.insert(m_object, this);
         // Until it sets something, a theme is not one that others follow:
@@ -294,10 +306,12 @@ void PlatformTheme::resolveParent()
     stopWatchingChain(watcher);
 
     PlatformTheme *found = nullptr;
-    QSet<QObject *> seen;
+    // Chains are short: a linear look through the links passed guards
+    // against a loop without making a set for every theme.
+    QVarLengthArray<QObject *, 32> seen;
     QObject *object = m_object;
     while (object && !seen.contains(object)) {
-        seen.insert(object);
+        seen.append(object);
         if (object != m_object) {
             PlatformTheme *theme = watcher->themes.value(object);
             if (theme && theme->m_explicit) {
@@ -312,13 +326,23 @@ void PlatformTheme::resolveParent()
         // visual parent.
         // A move to a new parent re-resolves at once; a move out of the tree
         // (which is also how an item's parent takes leave while it is
-        // destroyed) only once control is back in the event loop.
+        // destroyed) only once control is back in the event loop. An item
+        // that goes first hands its children to no parent, which they
+        // signal: its own end needs no watching. Nor does a window's root or
+        // content item, which never moves and goes only with its window, nor
+        // the window, whose end takes its items first.
         bool hasVisualParent = false;
+        bool watchEnd = object != m_object && !object->isWindowType();
         if (auto *item = qobject_cast<QQuickItem *>(object)) {
-            m_connections.append(connect(item, &QQuickItem::parentChanged, this, [this](QQuickItem *parent) {
-                parentMoved(parent != nullptr);
-            }));
-            hasVisualParent = item->parentItem();
+            QQuickWindow *window = item->window();
+            const bool windowRoot = window && (item == window->contentItem() || item == window->contentItem()->parentItem());
+            if (!windowRoot) {
+                m_connections.append(connect(item, &QQuickItem::parentChanged, this, [this](QQuickItem *parent) {
+                    parentMoved(parent != nullptr);
+                }));
+            }
+            hasVisualParent = windowRoot || item->parentItem();
+            watchEnd = false;
         } else if (auto *popup = qobject_cast<QQuickPopup *>(object)) {
             watcher->trackPopup(popup);
             QPointer<QQuickPopup> guard(popup);
@@ -331,7 +355,7 @@ void PlatformTheme::resolveParent()
             watcher->leaving[object].insert(this);
             m_leaving.append(object);
         }
-        if (object != m_object) {
+        if (watchEnd) {
             m_connections.append(connect(object, &QObject::destroyed, this, [this] {
                 QMetaObject::invokeMethod(this, &PlatformTheme::resolveParent, Qt::QueuedConnection);
             }));

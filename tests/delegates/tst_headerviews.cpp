@@ -143,6 +143,7 @@ private slots:
     void sortArrow();
     void selection_data();
     void selection();
+    void filler_data();
     void filler();
 
 private:
@@ -391,15 +392,26 @@ void tst_HeaderViews::selection()
     QCOMPARE(on(false), QList<bool>({false, false, false}));
 }
 
-// The filler covers the rest of the row up to the margins; when the columns
-// fill or overflow the view it has no room and nothing is painted.
+// The filler covers the rest of the row up to the margins, also in a
+// right-to-left layout, where the table still lays its columns out from the
+// left; when the columns fill or overflow the view it has no room and nothing
+// is painted.
+void tst_HeaderViews::filler_data()
+{
+    QTest::addColumn<bool>("mirrored");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("mirrored") << true;
+}
+
 void tst_HeaderViews::filler()
 {
-    load(3, 3);
+    QFETCH(bool, mirrored);
+    load(3, 3, {{QStringLiteral("mirrored"), mirrored}});
     QQuickItem *h = view(true);
     auto *f = qobject_cast<StyleItem *>(filler(true));
     QVERIFY(f);
     QTRY_COMPARE(h->property("contentWidth").toReal(), 180.0);
+    QCOMPARE(section(true, 2)->x(), 120.0);
     QCOMPARE(f->x(), 180.0);
     QCOMPARE(f->width(), h->width() - 180.0);
     QCOMPARE(f->height(), h->height());

@@ -64,9 +64,6 @@ Item {
     Component { id: itemWithMark; ItemDelegate { text: "Marked"; width: 300; indicator: OwnMark {} } }
     Component { id: swipeWithMark; SwipeDelegate { text: "Marked"; width: 300; indicator: OwnMark {} } }
 
-    Component { id: ownContent; ItemDelegate { width: 60; text: "A text that is far too long for the row"; contentItem: Item {} } }
-    Component { id: labelContent; ItemDelegate { width: 60; contentItem: Label { text: "A text that is far too long"; elide: Text.ElideRight } } }
-    Component { id: noContent; ItemDelegate { width: 60; text: "A text"; contentItem: null } }
     Component { id: ownLabel; Label { text: "A text that is far too long for the row"; elide: Text.ElideRight } }
 
     Component { id: tessaroAction; Tessaro.Action { text: "Action text"; tooltip: "The action's tip" } }
@@ -395,6 +392,21 @@ Item {
             ]
         }
 
+        // The style's tool tip shows the text: its surface is painted in the
+        // window's overlay, in the tool-tip colours.
+        function verifyShownToolTip(row, text) {
+            const tip = row.T.ToolTip.toolTip
+            compare(tip.text, text)
+            tryCompare(tip, "opened", true)
+            const surface = tip.background
+            const window = root.Window.contentItem
+            const image = grabImage(window)
+            const inside = surface.mapToItem(window, 3, surface.height / 2)
+            verify(Qt.colorEqual(image.pixel(inside.x, inside.y), surface.color),
+                   image.pixel(inside.x, inside.y) + " is not the tool tip's " + surface.color)
+            compare(surface.Tessaro.Theme.colorSet, Tessaro.Theme.Tooltip)
+        }
+
         function test_toolTipVisibility(data) {
             Tessaro.Settings.tabletMode = data.tablet
             // Where nothing is to show, without delay: it would show at once.
@@ -411,7 +423,7 @@ Item {
             compare(row.T.ToolTip.visible, false)
             if (data.expect) {
                 tryCompare(row.T.ToolTip, "visible", true)
-                compare(row.T.ToolTip.toolTip.text, row.text)
+                verifyShownToolTip(row, row.text)
             } else {
                 waitForRendering(row)
                 compare(row.T.ToolTip.visible, false)
@@ -423,14 +435,34 @@ Item {
         }
 
         // A replaced content item: with a truncated property of its own it
-        // drives the tool tip, without one it keeps it off; set at creation or
-        // later.
-        function test_replacedContent() {
+        // drives the tool tip, without one it keeps it off; declared or set
+        // later, in every kind of row.
+        function test_replacedContent_data() {
+            const rows = []
+            for (const kind of ["ItemDelegate", "SwipeDelegate", "CheckDelegate", "RadioDelegate", "SwitchDelegate", "TreeViewDelegate"]) {
+                const extra = kind === "TreeViewDelegate"
+                    ? "row: 0; column: 0; model: ({ display: 'x' }); treeView: null; isTreeNode: true; expanded: false; "
+                      + "hasChildren: false; depth: 0; selected: false; current: false; editing: false; "
+                    : "text: 'A text that is far too long for the row'; "
+                rows.push({ tag: kind, kind: kind, extra: extra })
+            }
+            return rows
+        }
+
+        function test_replacedContent(data) {
             Tessaro.Units.toolTipDelay = 0
-            let row = createTemporaryObject(ownContent, root)
-            mouseMove(row, 10, row.height / 2)
-            tryCompare(row, "hovered", true)
+            const make = content => createTemporaryQmlObject(
+                "import QtQuick; import org.zorvan.desktop; " + data.kind + " { width: 60; hoverEnabled: true; "
+                + data.extra + content + " }", root)
+            const hover = (row, x) => {
+                mouseMove(row, x, row.height / 2)
+                tryCompare(row, "hovered", true)
+            }
+            // Declared: an item without truncated, an elided label, none.
+            let row = make("contentItem: Item { implicitHeight: 20 }")
+            hover(row, 10)
             compare(row.T.ToolTip.visible, false)
+            // Set later: a label that elides.
             row.contentItem = createTemporaryObject(ownLabel, row)
             waitForRendering(row)
             verify(row.contentItem.truncated)
@@ -438,15 +470,38 @@ Item {
             row.contentItem = null
             tryCompare(row.T.ToolTip, "visible", false)
 
-            row = createTemporaryObject(labelContent, root)
-            mouseMove(row, 12, row.height / 2)
-            tryCompare(row, "hovered", true)
+            row = make("contentItem: Label { text: 'A text that is far too long'; elide: Text.ElideRight }")
+            hover(row, 12)
             tryCompare(row.T.ToolTip, "visible", true)
 
-            row = createTemporaryObject(noContent, root)
-            mouseMove(row, 14, row.height / 2)
-            tryCompare(row, "hovered", true)
+            row = make("contentItem: null; implicitHeight: 20")
+            hover(row, 14)
             compare(row.T.ToolTip.visible, false)
+        }
+
+        // A content item the application declares, on a wide row held down
+        // from the start in tablet mode, so that nothing else changes after
+        // creation: the tool tip follows what the declared item reports, not
+        // the row's own label, which fits. (Content set later:
+        // test_replacedContent.)
+        function test_declaredContentOfARowHeldDown_data() {
+            return ["ItemDelegate", "SwipeDelegate", "CheckDelegate", "RadioDelegate", "SwitchDelegate", "TreeViewDelegate"]
+                .map(kind => ({ tag: kind, kind: kind }))
+        }
+
+        function test_declaredContentOfARowHeldDown(data) {
+            Tessaro.Settings.tabletMode = true
+            const extra = data.kind === "TreeViewDelegate"
+                ? "row: 0; column: 0; model: ({ display: 'x' }); treeView: null; isTreeNode: true; expanded: false; "
+                  + "hasChildren: false; depth: 0; selected: false; current: false; editing: false; "
+                : "text: 'x'; "
+            const row = createTemporaryQmlObject(
+                "import QtQuick; import QtQuick.Templates as T; import org.zorvan.desktop; " + data.kind
+                + " { width: 400; height: 40; down: true; T.ToolTip.delay: 0; " + extra
+                + "contentItem: Item { readonly property bool truncated: true } }", root)
+            verify(row.contentItem.truncated)
+            tryCompare(row.T.ToolTip, "visible", true)
+            compare(row.T.ToolTip.toolTip.text, "x")
         }
 
         // The background is hidden at any position away from rest and back

@@ -48,6 +48,10 @@ Item {
         }
     }
 
+    // An application's own indicator, or none.
+    Component { id: ownIndicatorCell; TreeViewDelegate { indicator: Rectangle { implicitWidth: 10; implicitHeight: 10; color: "red" } } }
+    Component { id: noIndicatorCell; TreeViewDelegate { indicator: null } }
+
     // As tools and tests make it: outside any view.
     Component {
         id: loneComponent
@@ -202,6 +206,30 @@ Item {
             verify(!branchLinesOf(other).visible)
         }
 
+        // An application's indicator, or none, takes the native one's place:
+        // no native arrow is left on any row, and the content follows the
+        // indicator the row has.
+        function test_ownIndicator_data() {
+            return [
+                { tag: "own indicator", delegate: ownIndicatorCell, width: 10 },
+                { tag: "no indicator", delegate: noIndicatorCell, width: 0 }
+            ]
+        }
+
+        function test_ownIndicator(data) {
+            const view = tree({ delegate: data.delegate })
+            for (let r = 0; r < view.rows; ++r) {
+                const item = cell(view, r)
+                compare(item.indicator?.width ?? 0, data.width)
+                for (const child of item.children) {
+                    const native = (child as Loader)?.item
+                    verify(!native?.visible, "a native branch indicator shows on row " + r)
+                }
+                compare(item.contentItem.x, root.s + item.__contentIndent)
+                verify(branchLinesOf(item).visible)
+            }
+        }
+
         // The line runs on below a row while it has a later sibling under its
         // parent, whatever the expanded rows above it.
         function test_hasSibling() {
@@ -228,12 +256,21 @@ Item {
             compare(cell(view, 4).indicator.properties.hasSibling, false)
         }
 
-        function test_expandedState() {
+        // The indicator shows the expanded state, and hover while the pointer
+        // is over it alone; a click on it collapses the row.
+        function test_indicatorState() {
             const view = tree({})
-            const item = cell(view, 5 + 1) // C
-            verify(item.indicator.on)
-            view.collapse(6)
-            verify(!item.indicator.on)
+            const item = cell(view, 6) // C
+            const mark = item.indicator
+            verify(mark.on)
+            mouseMove(item, item.width - 10, item.height / 2)
+            tryCompare(item, "hovered", true)
+            verify(!mark.hover)
+            mouseMove(mark, mark.width / 2, mark.height / 2)
+            tryCompare(mark, "hover", true)
+            mouseClick(mark, mark.width / 2, mark.height / 2)
+            verify(!item.expanded)
+            verify(!mark.on)
         }
 
         // Highlighted: selected or current cells; under whole-row selection

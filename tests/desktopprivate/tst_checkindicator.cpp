@@ -171,6 +171,30 @@ private slots:
         QVERIFY(differences(actual, otherImage) > size.width() * size.height() / 50);
     }
 
+    // The marks' sizes follow a change of the application style at run time.
+    void followsAStyleChange()
+    {
+        QVERIFY(QApplication::setStyle(QStringLiteral("Fusion")));
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral(ZORVAN_QML_IMPORT_PATH));
+        QQmlComponent component(&engine);
+        component.setData(fixture, QUrl(QStringLiteral("qrc:/indicators.qml")));
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        const auto indicatorSize = [&root](const char *control) {
+            auto *indicator = root->property(control).value<QQuickItem *>()->property("indicator").value<QQuickItem *>();
+            return QSize(int(indicator->implicitWidth()), int(indicator->implicitHeight()));
+        };
+        for (const char *styleName : {"Windows", "Fusion"}) {
+            QVERIFY(QApplication::setStyle(QString::fromLatin1(styleName)));
+            QStyle *style = QApplication::style();
+            QTRY_COMPARE(indicatorSize("box"), QSize(style->pixelMetric(QStyle::PM_IndicatorWidth),
+                                                     style->pixelMetric(QStyle::PM_IndicatorHeight)));
+            QTRY_COMPARE(indicatorSize("radio"), QSize(style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth),
+                                                       style->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight)));
+        }
+    }
+
     // The partially checked mark repaints when its window's activation
     // changes, through one connection to the window it is in, however often
     // it moves between windows (popups open and close).

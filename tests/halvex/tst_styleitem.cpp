@@ -82,7 +82,8 @@ QString diffReport(const QImage &a, const QImage &b, const QRegion &exclude, Tol
             .arg(bad).arg(counted).arg(worst).arg(worstAt.x()).arg(worstAt.y());
 }
 
-// Exposes the protected option builders of the widgets.
+// Expose the protected option builders of the widgets; a case that reads them
+// builds its widget as one of these.
 class ScrollBar : public QScrollBar
 {
 public:
@@ -93,6 +94,7 @@ public:
 class SpinBox : public QSpinBox
 {
 public:
+    using QSpinBox::QSpinBox;
     using QSpinBox::initStyleOption;
 };
 
@@ -105,8 +107,27 @@ public:
 class ComboBox : public QComboBox
 {
 public:
+    using QComboBox::QComboBox;
     using QComboBox::initStyleOption;
 };
+
+// A 16 × 16 disc of the given colour in a file of the build folder.
+QString testIcon(const QString &color)
+{
+    const QString path = QStringLiteral(ZORVAN_BUILD_DIR "/halvex-test-icon-%1.png").arg(QString(color).remove(u'#'));
+    if (!QFile::exists(path)) {
+        QImage icon(16, 16, QImage::Format_ARGB32_Premultiplied);
+        icon.fill(Qt::transparent);
+        QPainter p(&icon);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(QColor(color));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QRectF(1, 1, 14, 14));
+        p.end();
+        icon.save(path);
+    }
+    return path;
+}
 
 bool rhiBackend(QQuickWindow *w)
 {
@@ -140,6 +161,9 @@ private Q_SLOTS:
     void fontAttributesKeepCachesApart();
     void paletteChangeRepaints();
     void sharedPicturesFollowInputs();
+    void mirroringRepaints();
+    void identicalButtonsShareOnePicture_data();
+    void identicalButtonsShareOnePicture();
     void inheritedPalettes_data();
     void inheritedPalettes();
 
@@ -155,6 +179,7 @@ private Q_SLOTS:
     void mnemonicShownOnlyWhileActive();
     void themeIcons();
     void branchIndicators();
+    void branchIndicatorsFollowTheirAncestors();
     void qmlUse();
 
 private:
@@ -390,18 +415,7 @@ void tst_StyleItem::fidelity_data()
 
     // Buttons with an icon from a file beside their text.
     {
-        const QString iconPath = QStringLiteral(ZORVAN_BUILD_DIR "/halvex-test-icon.png");
-        if (!QFile::exists(iconPath)) {
-            QImage icon(16, 16, QImage::Format_ARGB32_Premultiplied);
-            icon.fill(Qt::transparent);
-            QPainter p(&icon);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setBrush(QColor(QStringLiteral("#3070c0")));
-            p.setPen(Qt::NoPen);
-            p.drawEllipse(QRectF(1, 1, 14, 14));
-            p.end();
-            icon.save(iconPath);
-        }
+        const QString iconPath = testIcon(QStringLiteral("#3070c0"));
         const QUrl iconUrl = QUrl::fromLocalFile(iconPath);
         FidelityCase tool;
         tool.element = QStringLiteral("toolbutton");
@@ -524,7 +538,7 @@ void tst_StyleItem::fidelity_data()
         c.size = QSize(100, 30);
         auto ws = s.w;
         const int v = s.value;
-        c.widget = [ws, v](QWidget *host) { auto *b = new QSpinBox(host); b->setRange(0, 10); b->setValue(v); ws(b); return b; };
+        c.widget = [ws, v](QWidget *host) { auto *b = new SpinBox(host); b->setRange(0, 10); b->setValue(v); ws(b); return b; };
         c.inputs = s.i;
         c.exclude = [](QWidget *w) {
             QStyleOptionSpinBox o;
@@ -550,7 +564,7 @@ void tst_StyleItem::fidelity_data()
         c.size = QSize(150, 30);
         auto ws = s.w;
         // An ampersand in an item's text is shown as it is.
-        c.widget = [ws](QWidget *host) { auto *b = new QComboBox(host); b->addItem(QStringLiteral("Salt & pepper")); ws(b); return b; };
+        c.widget = [ws](QWidget *host) { auto *b = new ComboBox(host); b->addItem(QStringLiteral("Salt & pepper")); ws(b); return b; };
         auto is = s.i;
         c.inputs = [is](StyleItem *i) { i->setText(QStringLiteral("Salt & pepper")); is(i); };
         // An editable box's own line edit paints inside the edit field.
@@ -1334,6 +1348,146 @@ void tst_StyleItem::sharedPicturesFollowInputs()
     QTRY_COMPARE(paints(), painted + 1);
 }
 
+// The module's buttons with the same inputs and no icon paint one picture
+// between them; buttons with icons paint their own.
+void tst_StyleItem::identicalButtonsShareOnePicture_data()
+{
+    QTest::addColumn<QString>("type");
+    for (const char *type : {"Button", "ToolButton", "DelayButton"})
+        QTest::newRow(type) << QString::fromLatin1(type);
+}
+
+void tst_StyleItem::identicalButtonsShareOnePicture()
+{
+    QFETCH(QString, type);
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(ZORVAN_QML_IMPORT_PATH));
+    QQmlComponent component(&engine);
+    component.setData(QStringLiteral(R"(
+        import QtQuick
+        import org.zorvan.desktop
+        Column {
+            property url blue
+            property url red
+            Repeater { model: 5; %1 { text: "Same" } }
+            %1 { text: "Same"; icon.source: parent.blue }
+            %1 { text: "Same"; icon.source: parent.red }
+            %1 { text: "Same"; icon.source: parent.red }
+        }
+    )").arg(type).toUtf8(), QUrl());
+    std::unique_ptr<QObject> root(component.createWithInitialProperties(
+            {{QStringLiteral("blue"), QUrl::fromLocalFile(testIcon(QStringLiteral("#3070c0")))},
+             {QStringLiteral("red"), QUrl::fromLocalFile(testIcon(QStringLiteral("#c03030")))}}));
+    QVERIFY2(root, qPrintable(component.errorString()));
+    auto *column = qobject_cast<QQuickItem *>(root.get());
+    column->setParentItem(m_window->contentItem());
+    QList<StyleItem *> faces;
+    for (QQuickItem *button : column->childItems()) {
+        if (auto *face = button->property("background").value<StyleItem *>())
+            faces << face;
+    }
+    QCOMPARE(faces.size(), 8);
+    m_window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    for (StyleItem *face : std::as_const(faces))
+        QTRY_VERIFY(!face->paintedImage().isNull());
+    int plainPaints = 0;
+    for (int i = 0; i < 5; ++i)
+        plainPaints += faces.at(i)->paintCount();
+    QCOMPARE(plainPaints, 1);
+    for (int i = 1; i < 5; ++i)
+        QCOMPARE(faces.at(i)->paintedImage(), faces.at(0)->paintedImage());
+    // Each icon button paints its own picture, showing its own icon.
+    for (int i = 5; i < 8; ++i)
+        QCOMPARE(faces.at(i)->paintCount(), 1);
+    QVERIFY(faces.at(5)->paintedImage() != faces.at(0)->paintedImage());
+    QVERIFY(faces.at(6)->paintedImage() != faces.at(5)->paintedImage());
+    QCOMPARE(faces.at(7)->paintedImage(), faces.at(6)->paintedImage());
+}
+
+// An item without a control, and the branch lines, repaint when their
+// effective mirroring changes: what they show is then what an item mirrored
+// from the start shows.
+void tst_StyleItem::mirroringRepaints()
+{
+    setStyle(QStringLiteral("Windows")); // draws branch lines
+    QStandardItemModel model;
+    auto *parent = new QStandardItem(QStringLiteral("a"));
+    model.appendRow(parent);
+    model.appendRow(new QStandardItem(QStringLiteral("b")));
+    parent->appendRow(new QStandardItem(QStringLiteral("a1")));
+    parent->appendRow(new QStandardItem(QStringLiteral("a2")));
+    parent->child(0)->appendRow(new QStandardItem(QStringLiteral("a1x")));
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(ZORVAN_QML_IMPORT_PATH));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import org.zorvan.halvex.private as StylePrivate
+        Item {
+            width: 400; height: 300
+            property bool mirrored: false
+            property alias slider: slider
+            property alias reference: reference
+            property alias lines: lines
+            Item {
+                LayoutMirroring.enabled: parent.mirrored
+                LayoutMirroring.childrenInherit: true
+                width: 400; height: 100
+                StylePrivate.StyleItem {
+                    id: slider
+                    elementType: "slider"; width: 200; height: 30
+                    maximum: 100000; value: 20000; step: 10000
+                }
+                StylePrivate.ItemBranchIndicators { id: lines; y: 40; height: 20; width: implicitWidth }
+            }
+            StylePrivate.StyleItem {
+                id: reference
+                LayoutMirroring.enabled: true
+                y: 100
+                elementType: "slider"; width: 200; height: 30
+                maximum: 100000; value: 20000; step: 10000
+            }
+        }
+    )", QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    auto *rootItem = qobject_cast<QQuickItem *>(root.get());
+    rootItem->setParentItem(m_window->contentItem());
+    auto *slider = root->property("slider").value<StyleItem *>();
+    auto *reference = root->property("reference").value<StyleItem *>();
+    auto *lines = root->property("lines").value<ItemBranchIndicators *>();
+    lines->setModelIndex(parent->child(0)->child(0)->index());
+    QCOMPARE(lines->levels(), (QList<bool>{true, true}));
+    lines->setModelIndex(parent->child(1)->index());
+    QCOMPARE(lines->levels(), (QList<bool>{true}));
+    lines->setWidth(2 * QApplication::style()->pixelMetric(QStyle::PM_TreeViewIndentation));
+    QVERIFY(!grab(slider).isNull());
+    QTRY_VERIFY(!lines->paintedImage().isNull());
+
+    // Where the one line is: in the leading column.
+    auto lineSide = [lines] {
+        const QImage img = lines->paintedImage().convertToFormat(QImage::Format_ARGB32);
+        int left = 0, right = 0;
+        for (int y = 0; y < img.height(); ++y) {
+            for (int x = 0; x < img.width(); ++x) {
+                if (qAlpha(img.pixel(x, y)) > 0)
+                    (x < img.width() / 2 ? left : right) += 1;
+            }
+        }
+        return left > 0 && right == 0 ? 'l' : right > 0 && left == 0 ? 'r' : '?';
+    };
+    QVERIFY(slider->paintedImage() != reference->paintedImage());
+    QCOMPARE(lineSide(), 'l');
+    root->setProperty("mirrored", true);
+    QTRY_COMPARE(slider->paintedImage(), reference->paintedImage());
+    QTRY_COMPARE(lineSide(), 'r');
+    root->setProperty("mirrored", false);
+    QTRY_VERIFY(slider->paintedImage() != reference->paintedImage());
+    QTRY_COMPARE(lineSide(), 'l');
+}
+
 // Whatever palette an item inherits (its window's, a parent's) is what it
 // paints with, whether or not anything asked for the control's palette, and
 // a change of it repaints.
@@ -1795,6 +1949,49 @@ void tst_StyleItem::branchIndicators()
         QVERIFY(lines->paintedImage().height() <= 8192);
         delete lines;
     }
+}
+
+// Each row's lines follow changes among its ancestors and their siblings,
+// wherever in the tree they happen and whichever rows shift meanwhile.
+void tst_StyleItem::branchIndicatorsFollowTheirAncestors()
+{
+    auto *model = new QStandardItemModel;
+    auto row = [](QStandardItem *parent, const QString &text) {
+        auto *item = new QStandardItem(text);
+        parent->appendRow(item);
+        return item;
+    };
+    QStandardItem *top = model->invisibleRootItem();
+    QStandardItem *a = row(top, QStringLiteral("a"));
+    QStandardItem *b = row(top, QStringLiteral("b"));
+    row(top, QStringLiteral("c"));
+    QStandardItem *a1 = row(a, QStringLiteral("a1"));
+    row(a, QStringLiteral("a2"));
+    QStandardItem *a1x = row(a1, QStringLiteral("a1x"));
+    QStandardItem *b1 = row(b, QStringLiteral("b1"));
+
+    ItemBranchIndicators deep, shallow, rooted;
+    deep.setModelIndex(a1x->index());
+    shallow.setModelIndex(b1->index());
+    rooted.setModelIndex(a1x->index());
+    rooted.setRootIndex(a->index());
+    auto levels = [&] { return QList<QList<bool>>{deep.levels(), shallow.levels(), rooted.levels()}; };
+    QCOMPARE(levels(), (QList<QList<bool>>{{true, true}, {true}, {true}}));
+    // A row above the root moves the root; its rows still count.
+    model->insertRow(0, new QStandardItem(QStringLiteral("first")));
+    QCOMPARE(levels(), (QList<QList<bool>>{{true, true}, {true}, {true}}));
+    model->removeRow(1, a->index()); // a2: a1 is now a's last row
+    QCOMPARE(levels(), (QList<QList<bool>>{{true, false}, {true}, {false}}));
+    b->appendRow(new QStandardItem(QStringLiteral("b2")));
+    a1x->appendRow(new QStandardItem(QStringLiteral("below")));
+    QCOMPARE(levels(), (QList<QList<bool>>{{true, false}, {true}, {false}}));
+    model->removeRow(3); // c: b is now the last top-level row
+    QCOMPARE(levels(), (QList<QList<bool>>{{true, false}, {false}, {false}}));
+    model->removeRow(0, a->index()); // a1 and its rows go
+    QCOMPARE(levels(), (QList<QList<bool>>{{}, {false}, {}}));
+    delete model;
+    QCOMPARE(shallow.levels(), QList<bool>());
+    QCOMPARE(shallow.implicitWidth(), 0.0);
 }
 
 void tst_StyleItem::qmlUse()

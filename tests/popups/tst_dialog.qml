@@ -179,7 +179,9 @@ Item {
             const overlay = dialog.T.Overlay.overlay
             let dimmer = null
             for (const child of overlay.children) {
-                if (child instanceof Rectangle && Qt.colorEqual(child.color, Qt.rgba(0, 0, 0, 0.3)))
+                // Black at 30 %.
+                if (child instanceof Rectangle && child.color.r === 0 && child.color.g === 0 && child.color.b === 0
+                        && Math.abs(child.color.a - 0.3) < 0.01)
                     dimmer = child
             }
             verify(dimmer)

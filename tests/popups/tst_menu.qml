@@ -42,6 +42,19 @@ Item {
     }
 
     Component {
+        id: ownListMenu
+        Menu {
+            id: menu
+            contentItem: ListView {
+                implicitHeight: contentHeight
+                model: menu.contentModel
+            }
+            MenuItem { text: "First" }
+            MenuItem { text: "Second" }
+        }
+    }
+
+    Component {
         id: sharedShortcut
         Item {
             id: holder
@@ -288,6 +301,41 @@ Item {
             menu.close()
             verify(!menu.exit.running)
             verify(!menu.visible)
+        }
+
+        // An application's own list, declared or set at run time, takes the
+        // style's place without a warning: the rows go to it alone, the
+        // paddings are the menu's margins, and (Qt hovers the rows of a list
+        // set at run time only) the pointer-leave rule follows it.
+        function test_replacedList_data() {
+            return [
+                { tag: "declared", component: ownListMenu },
+                { tag: "at run time", component: threeRowsMenu },
+            ]
+        }
+
+        function test_replacedList(data) {
+            const menu = createTemporaryObject(data.component, root, { x: 20, y: 20 })
+            if (data.component === threeRowsMenu) {
+                menu.contentItem = Qt.createQmlObject("import QtQuick; ListView { implicitHeight: contentHeight }", menu)
+                const list = menu.contentItem as ListView
+                list.model = menu.contentModel
+                list.currentIndex = Qt.binding(() => menu.currentIndex)
+            }
+            const own = menu.contentItem as ListView
+            menu.open()
+            tryVerify(() => menu.opened)
+            compare(menu.rightPadding, menu.horizontalPadding)
+            compare(menu.leftPadding, menu.horizontalPadding)
+            const row = menu.itemAt(0)
+            compare(row.parent, own.contentItem)
+            if (data.component !== threeRowsMenu)
+                return
+            mouseMove(row, row.width / 2, row.height / 2)
+            tryVerify(() => row.highlighted)
+            mouseMove(root, 5, root.height - 5)
+            tryVerify(() => !row.hovered)
+            compare(menu.currentIndex, -1)
         }
 
         // A shortcut shared by a button and a menu row through one action

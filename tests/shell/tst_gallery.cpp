@@ -1,4 +1,5 @@
-// The gallery starts offscreen, prints no warning and renders every page.
+// The gallery starts offscreen, prints no warning and renders every page and
+// the windows its pages open.
 #include <QtCore/qdir.h>
 #include <QtCore/qprocess.h>
 #include <QtCore/qtemporarydir.h>
@@ -25,6 +26,11 @@ private slots:
         QVERIFY(pages.size() >= 8);
         for (const QString &page : pages)
             QVERIFY2(!QImage(dir.filePath(page)).isNull(), qPrintable(page));
+        // The application page's window, shown at once, in a picture of its
+        // own: not the gallery's window grabbed again.
+        QVERIFY(pages.contains("g-application-window.png"));
+        const QImage window(dir.filePath("g-application-window.png"));
+        QVERIFY(window.size() != QImage(dir.filePath("g-application.png")).size());
     }
 };
 

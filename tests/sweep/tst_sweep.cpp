@@ -1,7 +1,8 @@
 // The warning-free sweep.
 //
-// Every type the module's qmldir lists is created in a shown offscreen window,
-// in the context it needs (popups opened, delegates in a list or tree view,
+// Every type the module's qmldir lists is created in a shown window (offscreen,
+// and once more on a virtual X display through OpenGL with the threaded render
+// loop), in the context it needs (popups opened, delegates in a list or tree view,
 // tabs in a tab bar, menu rows in an open menu), once per starting state
 // (enabled or disabled, mirrored, tablet mode and transient touch input on and
 // off, each colour set, and with its replaceable parts set to null).  Each instance is then driven through what a user
@@ -13,6 +14,7 @@
 #include <QtCore/qfile.h>
 #include <QtCore/qregularexpression.h>
 #include <QtCore/qscopeguard.h>
+#include <QtCore/qthread.h>
 #include <QtGui/qstandarditemmodel.h>
 #include <QtGui/qstylehints.h>
 #include <QtQml/qqmlcomponent.h>
@@ -21,9 +23,13 @@
 #include <QtQml/qqmlproperty.h>
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
+#include <QtQuick/qsgrendererinterface.h>
 #include <QtQuickControls2/qquickstyle.h>
 #include <QtQuickTemplates2/private/qquickpopup_p.h>
 #include <QtTest/qtest.h>
+
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -222,7 +228,8 @@ private:
 
     QQmlEngine *engine = nullptr;
     QObject *settings = nullptr;
-    QPointingDevice *touchDevice = nullptr;
+    // Qt registers the device but leaves deleting it to the test.
+    std::unique_ptr<QPointingDevice> touchDevice;
     QStandardItemModel treeModel;
     QStandardItemModel tableModel;
     QStringList types;
@@ -241,6 +248,23 @@ void tst_Sweep::initTestCase()
             types << match.captured(1);
     }
     QCOMPARE(types.size(), 51);
+
+    // The run on the threaded render loop covers something the plain one
+    // does not only if its frames really are drawn through OpenGL on a
+    // thread of their own.
+    if (qEnvironmentVariableIsSet("SWEEP_EXPECT_RENDER_THREAD")) {
+        QQuickWindow probe;
+        std::atomic<QThread *> renderThread{nullptr};
+        connect(&probe, &QQuickWindow::beforeRendering, &probe,
+                [&] { renderThread = QThread::currentThread(); }, Qt::DirectConnection);
+        probe.resize(64, 64);
+        probe.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&probe));
+        probe.grabWindow();
+        QCOMPARE(probe.rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
+        QVERIFY(renderThread.load());
+        QVERIFY(renderThread.load() != QThread::currentThread());
+    }
 
     for (int r = 0; r < 3; ++r) {
         auto *parent = new QStandardItem(QStringLiteral("Folder %1").arg(r));
@@ -262,7 +286,7 @@ void tst_Sweep::initTestCase()
     engine->addImportPath(QStringLiteral(ZORVAN_QML_IMPORT_PATH));
     engine->rootContext()->setContextProperty(QStringLiteral("treeModel"), &treeModel);
     engine->rootContext()->setContextProperty(QStringLiteral("tableModel"), &tableModel);
-    touchDevice = QTest::createTouchDevice();
+    touchDevice.reset(QTest::createTouchDevice());
 
     previousHandler = qInstallMessageHandler(recordMessage);
     settings = engine->singletonInstance<QObject *>("org.zorvan.tessaro", "Settings");
@@ -450,15 +474,15 @@ void tst_Sweep::sweep()
         QTest::mouseMove(&view, centre);
         frame(&view);
         if (touch) {
-            QTest::touchEvent(&view, touchDevice).press(0, centre, &view);
+            QTest::touchEvent(&view, touchDevice.get()).press(0, centre, &view);
             frame(&view);
-            QTest::touchEvent(&view, touchDevice).release(0, centre, &view);
+            QTest::touchEvent(&view, touchDevice.get()).release(0, centre, &view);
             // Press and hold: an editor selects the word under the finger.
             if (tablet && subject->property("selectByMouse").isValid()) {
-                QTest::touchEvent(&view, touchDevice).press(0, centre, &view);
+                QTest::touchEvent(&view, touchDevice.get()).press(0, centre, &view);
                 QTest::qWait(QGuiApplication::styleHints()->mousePressAndHoldInterval() + 50);
                 frame(&view);
-                QTest::touchEvent(&view, touchDevice).release(0, centre, &view);
+                QTest::touchEvent(&view, touchDevice.get()).release(0, centre, &view);
             }
         } else {
             QTest::mousePress(&view, Qt::LeftButton, {}, centre);

@@ -178,6 +178,38 @@ private slots:
         delete child;
     }
 
+    // A theme set on a window reaches the items in it through the window's
+    // root and content items; moving an item further up the chain, or ending
+    // the item whose theme a leaf follows, re-resolves the leaf.
+    void itemsFollowTheirWindowAndAncestors()
+    {
+        QQuickWindow a, b;
+        PlatformTheme *windowTheme = PlatformTheme::get(&a);
+        windowTheme->setInherit(false);
+        windowTheme->setColorSet(PlatformTheme::Complementary);
+        QQuickItem middle(a.contentItem());
+        auto *framed = new QQuickItem(&middle);
+        PlatformTheme::get(framed)->setInherit(false);
+        PlatformTheme::get(framed)->setColorSet(PlatformTheme::Header);
+        // A visual child only: it outlives the framed item.
+        QQuickItem underFrame;
+        underFrame.setParentItem(framed);
+        QQuickItem leaf(&middle);
+        PlatformTheme *theme = PlatformTheme::get(&leaf);
+        PlatformTheme *framedTheme = PlatformTheme::get(&underFrame);
+        QCOMPARE(theme->colorSet(), PlatformTheme::Complementary);
+        QCOMPARE(framedTheme->colorSet(), PlatformTheme::Header);
+        middle.setParentItem(b.contentItem());
+        QTRY_COMPARE(theme->colorSet(), PlatformTheme::Window);
+        QCOMPARE(framedTheme->colorSet(), PlatformTheme::Header);
+        middle.setParentItem(a.contentItem());
+        QTRY_COMPARE(theme->colorSet(), PlatformTheme::Complementary);
+        delete framed;
+        QTRY_COMPARE(framedTheme->colorSet(), PlatformTheme::Window);
+        underFrame.setParentItem(&middle);
+        QTRY_COMPARE(framedTheme->colorSet(), PlatformTheme::Complementary);
+    }
+
     // A wheel event scrolls a handler's target the way it scrolls a plain
     // flickable, natural scrolling included: a platform that reports
     // `inverted` has already turned the delta round.

@@ -1,133 +1,37 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import org.zorvan.tessaro as Tessaro
 
-// An application's main window in small: a tool bar, a side list, a stack of
-// pages in the middle, a details pane, and a status line at the bottom.
-Page {
+// Opens an application's main window of its own, built from the containers
+// the way a desktop application is. gallery --out shows it at once and
+// writes each window listed in windows into a picture of its own,
+// FILE-application-<objectName>.png.
+Pane {
     id: page
 
-    header: ToolBar {
-        RowLayout {
-            anchors.fill: parent
-            ToolButton { icon.name: "document-new"; text: "&New"; display: AbstractButton.TextBesideIcon }
-            ToolButton { icon.name: "document-open"; text: "&Open"; display: AbstractButton.TextBesideIcon }
-            ToolButton { icon.name: "document-save"; text: "&Save"; display: AbstractButton.IconOnly }
-            ToolSeparator {}
-            ToolButton {
-                icon.name: "go-previous"
-                text: "&Back"
-                enabled: stack.depth > 1
-                onClicked: stack.pop()
-            }
-            ToolButton {
-                icon.name: "go-next"
-                text: "&Details"
-                enabled: stack.depth === 1
-                onClicked: stack.push(detailsPage)
-            }
-            ToolSeparator {}
-            ToolButton { icon.name: "edit-find"; text: "Find"; display: AbstractButton.IconOnly }
-            Item { Layout.fillWidth: true }
+    readonly property list<Window> windows: [documentWindow]
+
+    ColumnLayout {
+        spacing: 12
+
+        Label {
+            text: "A window with a tool bar, a split view holding a framed scroll view, a stack of pages\n"
+                  + "and a details pane, group boxes and frames around the other controls, and a status bar."
         }
-    }
-
-    footer: ToolBar {
-        RowLayout {
-            anchors.fill: parent
-            Label { text: stack.depth > 1 ? "Showing the details" : "Ready" }
-            Item { Layout.fillWidth: true }
-            Label { text: "3 items" }
-        }
-    }
-
-    SplitView {
-        anchors.fill: parent
-
-        ScrollView {
-            SplitView.preferredWidth: 200
-            Tessaro.StyleHints.showFramedBackground: true
-            Column {
-                Repeater {
-                    model: 40
-                    Label {
-                        required property int index
-                        padding: 4
-                        text: "Document " + (index + 1) + ".txt"
-                    }
-                }
-            }
-        }
-
-        StackView {
-            id: stack
-            SplitView.fillWidth: true
-            initialItem: Pane {
-                ColumnLayout {
-                    anchors.fill: parent
-                    spacing: 12
-                    GroupBox {
-                        title: "Document"
-                        Layout.fillWidth: true
-                        GridLayout {
-                            anchors.fill: parent
-                            columns: 2
-                            Label { text: "Title:" }
-                            TextField { text: "Quarterly report"; Layout.fillWidth: true }
-                            Label { text: "Pages:" }
-                            SpinBox { value: 12 }
-                        }
-                    }
-                    GroupBox {
-                        title: "Options"
-                        Layout.fillWidth: true
-                        ColumnLayout {
-                            CheckBox { text: "Include a &table of contents"; checked: true }
-                            RadioButton { text: "&Portrait"; checked: true }
-                            RadioButton { text: "&Landscape" }
-                        }
-                    }
-                    Frame {
-                        Layout.fillWidth: true
-                        RowLayout {
-                            anchors.fill: parent
-                            Label { text: "Zoom" }
-                            Slider { from: 25; to: 200; value: 100; Layout.fillWidth: true }
-                        }
-                    }
-                    Item { Layout.fillHeight: true }
-                }
-            }
-        }
-
-        Pane {
-            SplitView.preferredWidth: 180
-            Tessaro.Theme.colorSet: Tessaro.Theme.View
-            Tessaro.Theme.inherit: false
-            ColumnLayout {
-                anchors.fill: parent
-                Label { text: "Properties"; font.bold: true }
-                Label { text: "Size: 24 KiB" }
-                Label { text: "Modified: today" }
-                ProgressBar { value: 0.4; Layout.fillWidth: true }
-                Item { Layout.fillHeight: true }
+        Button {
+            text: "&Open the application window"
+            onClicked: {
+                documentWindow.show()
+                documentWindow.raise()
+                documentWindow.requestActivate()
             }
         }
     }
 
-    Component {
-        id: detailsPage
-        Pane {
-            ColumnLayout {
-                anchors.fill: parent
-                Label { text: "Details"; font.bold: true }
-                Frame {
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    Label { text: "A second page, pushed on the stack.\nBack pops it." }
-                }
-            }
-        }
+    DocumentWindow {
+        id: documentWindow
+        objectName: "window"
+        // The gallery's window tells whether it renders offscreen.
+        visible: page.ApplicationWindow.window?.offscreen ?? false
     }
 }

@@ -7,8 +7,8 @@ import org.zorvan.tessaro.dialogs as TessaroDialogs
 T.Dialog {
     id: control
 
-    parent: QQC2.Overlay.overlay
-    anchors.centerIn: QQC2.Overlay.overlay
+    parent: T.Overlay.overlay
+    anchors.centerIn: T.Overlay.overlay
     z: Tessaro.OverlayZStacking.z
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
@@ -24,8 +24,8 @@ T.Dialog {
     padding: control.contentItem instanceof QQC2.ScrollView ? 0 : Tessaro.Units.gridUnit
     margins: Tessaro.Units.gridUnit
 
-    QQC2.Overlay.modal: Rectangle {
-        color: Qt.rgba(0, 0, 0, 0.3)
+    T.Overlay.modal: Rectangle {
+        color: "#4d000000" // black at 30 %
 
         Behavior on opacity {
             enabled: Tessaro.Units.longDuration > 0
@@ -68,7 +68,7 @@ T.Dialog {
         radius: !control.hasOwnProperty("popupType") || control.popupType === T.Popup.Item
                 ? Tessaro.Units.cornerRadius : 0
         shadow.size: radius * 2
-        shadow.color: Qt.rgba(0, 0, 0, 0.3)
+        shadow.color: "#4d000000" // black at 30 %
         shadow.yOffset: 1
         border.width: !control.hasOwnProperty("popupType") || control.popupType === T.Popup.Item ? 1 : 0
         border.color: Tessaro.ColorUtils.linearInterpolation(Tessaro.Theme.backgroundColor, Tessaro.Theme.textColor,

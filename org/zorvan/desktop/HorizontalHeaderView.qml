@@ -55,8 +55,12 @@ T.HorizontalHeaderView {
     StylePrivate.StyleItem {
         parent: controlRoot
         anchors.fill: parent
-        anchors.leftMargin: controlRoot.contentWidth + controlRoot.leftMargin
-        anchors.rightMargin: controlRoot.rightMargin
+        // The table lays its columns out from the left in either direction,
+        // and mirroring swaps the anchors' margins: swap them back.
+        anchors.leftMargin: LayoutMirroring.enabled ? controlRoot.rightMargin
+                                                    : controlRoot.contentWidth + controlRoot.leftMargin
+        anchors.rightMargin: LayoutMirroring.enabled ? controlRoot.contentWidth + controlRoot.leftMargin
+                                                     : controlRoot.rightMargin
         z: -1
         elementType: "header"
         properties: {

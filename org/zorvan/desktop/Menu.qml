@@ -39,21 +39,25 @@ T.Menu {
 
         // As wide as the widest row, hidden rows included.
         implicitWidth: {
+            const rows = listview.contentItem.children
             let widest = 0
-            for (const row of listview.contentItem.children)
-                widest = Math.max(widest, row?.implicitWidth ?? 0)
+            for (let i = 0; i < rows.length; ++i)
+                widest = Math.max(widest, rows[i]?.implicitWidth ?? 0)
             return Math.max(1, listview.contentWidth, widest)
         }
         // The visible rows and one pixel, so that no scroll bar shows for want
         // of a pixel; contentHeight alone is an estimate while rows are hidden.
         implicitHeight: {
+            const rows = listview.contentItem.visibleChildren
             let sum = 1
-            for (const row of listview.contentItem.visibleChildren)
-                sum += row?.implicitHeight ?? 0
+            for (let i = 0; i < rows.length; ++i)
+                sum += rows[i]?.implicitHeight ?? 0
             return Math.max(1, listview.contentHeight, sum)
         }
 
-        model: control.contentModel
+        // Only while it is the menu's list: a list of the application's own,
+        // declared or set later, takes the rows alone.
+        model: control.contentItem === listview ? control.contentModel : null
         spacing: 0
         interactive: Window.window ? listview.contentHeight + control.topPadding + control.bottomPadding
                                      > Window.window.height
@@ -71,29 +75,39 @@ T.Menu {
             anchors.left: listview.right
             anchors.bottom: listview.bottom
         }
+    }
 
-        // As in desktop menus: the pointer leaving the highlighted row leaves no
-        // row highlighted, unless the row opens a sub-menu.
-        Connections {
-            target: (control.contentItem as ListView)?.currentItem ?? null
-            ignoreUnknownSignals: true
-            function onHoveredChanged() {
-                const row = (control.contentItem as ListView)?.currentItem as T.MenuItem
-                if (row && row.highlighted && !row.subMenu && !row.hovered)
-                    control.currentIndex = -1
-            }
+    // As in desktop menus: the pointer leaving the highlighted row leaves no
+    // row highlighted, unless the row opens a sub-menu. Kept beside the list, not
+    // in it, so that it follows a list of the application's own.
+    Connections {
+        target: {
+            const list = control.contentItem as ListView
+            return list ? list.currentItem : null
+        }
+        ignoreUnknownSignals: true
+        function onHoveredChanged() {
+            const row = (control.contentItem as ListView)?.currentItem as T.MenuItem
+            if (row && row.highlighted && !row.subMenu && !row.hovered)
+                control.currentIndex = -1
         }
     }
 
     // Runs at every opening, when the rows become visible.
     Connections {
-        target: (control.contentItem as Flickable)?.contentItem ?? null
+        target: {
+            const list = control.contentItem as Flickable
+            return list ? list.contentItem : null
+        }
         function onVisibleChildrenChanged() {
-            const rows = (control.contentItem as Flickable)?.contentItem?.visibleChildren ?? []
+            // The flags are the style's list's own.
+            if (control.contentItem !== listview)
+                return
+            const rows = listview.contentItem.visibleChildren
             let checkables = listview.hasCheckables
             let icons = listview.hasIcons
-            for (const child of rows) {
-                const button = child as T.AbstractButton
+            for (let i = 0; i < rows.length; ++i) {
+                const button = rows[i] as T.AbstractButton
                 if (!button)
                     continue
                 if (button.checkable)
@@ -135,7 +149,7 @@ T.Menu {
         border.width: 1
         shadow.xOffset: 0
         shadow.yOffset: 2
-        shadow.color: Qt.rgba(0, 0, 0, 0.3)
+        shadow.color: "#4d000000" // black at 30 %
         shadow.size: 8
     }
 }

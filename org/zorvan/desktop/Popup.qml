@@ -44,7 +44,7 @@ T.Popup {
         border.width: 1
         shadow.xOffset: 0
         shadow.yOffset: 4
-        shadow.color: Qt.rgba(0, 0, 0, 0.3)
+        shadow.color: "#4d000000" // black at 30 %
         shadow.size: 8
     }
 }

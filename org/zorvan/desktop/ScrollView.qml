@@ -15,6 +15,11 @@ T.ScrollView {
     Tessaro.Theme.colorSet: Tessaro.Theme.View
     Tessaro.Theme.inherit: !background || !background.visible
 
+    // The frame's id keeps Qt from deferring the background, and a background
+    // the application declares then arrives during completion without a
+    // change signal: announce it, so the bindings that read it follow.
+    Component.onCompleted: if (background !== styled) backgroundChanged()
+
     // Clear of the frame's border, and of the bars that take room.
     topPadding: internal.frameTop
     leftPadding: internal.frameLeft + (mirrored ? internal.verticalScrollBarWidth : 0)
@@ -28,14 +33,16 @@ T.ScrollView {
         QtObject {
             id: internal
 
-            // The shown frame's border on each side; a background without
-            // border members gives none.
-            readonly property StylePrivate.StyleItem frame: controlRoot.background?.visible
-                                                            ? controlRoot.background as StylePrivate.StyleItem : null
+            // The shown background's border on each side, read by name: the
+            // native frame's, or the paddings of another background that has
+            // them; one without such members gives none.
+            readonly property Item frame: controlRoot.background?.visible ? controlRoot.background : null
+            // qmllint disable missing-property
             readonly property real frameTop: frame?.topPadding ?? 0
             readonly property real frameLeft: frame?.leftPadding ?? 0
             readonly property real frameRight: frame?.rightPadding ?? 0
             readonly property real frameBottom: frame?.bottomPadding ?? 0
+            // qmllint enable missing-property
 
             // A bar takes room only while it is shown and interactive; the
             // horizontal one asks the vertical bar whether it is (a view
@@ -70,6 +77,8 @@ T.ScrollView {
     }
 
     background: StylePrivate.StyleItem {
+        id: styled
+
         control: controlRoot
         elementType: "frame"
         visible: controlRoot.Tessaro.StyleHints.showFramedBackground

@@ -43,6 +43,11 @@ T.SwipeDelegate {
     T.ToolTip.text: (action as Tessaro.Action)?.tooltip ?? text
     T.ToolTip.delay: Tessaro.Settings.tabletMode ? Application.styleHints.mousePressAndHoldInterval : Tessaro.Units.toolTipDelay
 
+    // The label's id keeps Qt from deferring the content item, and a content
+    // item the application declares then arrives during completion without a
+    // change signal: announce it, so the tool tip follows it.
+    Component.onCompleted: if (contentItem !== textLabel.parent) contentItemChanged()
+
     contentItem: RowLayout {
         readonly property alias truncated: textLabel.truncated
 

@@ -6,11 +6,18 @@ import org.zorvan.halvex.private as StylePrivate
 T.TabButton {
     id: controlRoot
 
-    // The native tab's size, read from the background the tab ends up with;
-    // at least the text and two grid units wide, and two grid units high,
-    // for native styles that report no tab size.
-    implicitWidth: Math.max(implicitBackgroundWidth, textMetrics.width + Tessaro.Units.gridUnit * 2)
+    // The native tab's size, read from the background the tab ends up with
+    // (styleitem, unless the application gives another); at least the text
+    // and two grid units wide, and two grid units high, for native styles
+    // that report no tab size. The text is measured inside styleitem: once
+    // that is destroyed there is no text width.
+    implicitWidth: Math.max(implicitBackgroundWidth, (textMetrics?.width ?? 0) + Tessaro.Units.gridUnit * 2)
     implicitHeight: implicitBackgroundHeight || Tessaro.Units.gridUnit * 2
+
+    // With its ids the native face is made at once, not deferred; a
+    // background the application declares replaces it during completion,
+    // which the template does not announce: announce it here.
+    Component.onCompleted: if (background !== styleitem) backgroundChanged()
 
     // A tab with a width of its own keeps it: the bar gives it no equal share.
     width: implicitWidth
@@ -56,17 +63,11 @@ T.TabButton {
         }
     }
 
-    // The raw text, ampersands included, in the theme's default font. It
-    // stands outside the background, which an application may replace.
-    TextMetrics {
-        id: textMetrics
-        font: Tessaro.Theme.defaultFont
-        text: controlRoot.text
-    }
-
     contentItem: null
 
     background: StylePrivate.StyleItem {
+        id: styleitem
+
         readonly property T.TabBar tabBar: controlRoot.TabBar.tabBar
         property string orientation: controlRoot.TabBar.position === TabBar.Header ? "Top" : "Bottom"
         // Where the tab stands in its bar.
@@ -114,6 +115,13 @@ T.TabButton {
             "orientation": orientation,
             "tabpos": tabpos,
             "selectedpos": selectedpos
+        }
+
+        // The raw text, ampersands included, in the theme's default font.
+        TextMetrics {
+            id: textMetrics
+            font: Tessaro.Theme.defaultFont
+            text: controlRoot.text
         }
     }
 }

@@ -12,11 +12,14 @@ T.ToolBar {
 
     padding: Tessaro.Units.smallSpacing
 
-    // The footer of the page that holds it (a dialog's content is a page
-    // too), or of its window: a window's header and footer stand in the
-    // window's root item, which names neither.
-    position: (parent as T.Page)?.footer === controlRoot || T.ApplicationWindow.footer === controlRoot
+    // The footer of the item that holds it, read by name: a page's (a
+    // dialog's content is a page too) or any item's with a footer member; or
+    // of its window: a window's header and footer stand in the window's root
+    // item, which names neither.
+    // qmllint disable missing-property
+    position: parent?.footer === controlRoot || T.ApplicationWindow.footer === controlRoot
               ? T.ToolBar.Footer : T.ToolBar.Header
+    // qmllint enable missing-property
 
     Tessaro.Theme.colorSet: position === T.ToolBar.Footer ? Tessaro.Theme.Window : Tessaro.Theme.Header
     Tessaro.Theme.inherit: false

@@ -114,7 +114,7 @@ T.ToolTip {
         shadow.xOffset: 0
         shadow.yOffset: 4
         shadow.size: 16
-        shadow.color: Qt.rgba(0, 0, 0, 0.2)
+        shadow.color: "#33000000" // black at 20 %
         border.width: 1
         border.color: Tessaro.ColorUtils.linearInterpolation(color, Tessaro.Theme.textColor, Tessaro.Theme.frameContrast)
     }

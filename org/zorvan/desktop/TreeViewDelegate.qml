@@ -59,10 +59,17 @@ T.TreeViewDelegate {
     T.ToolTip.text: (action as Tessaro.Action)?.tooltip ?? controlRoot.model.display
     T.ToolTip.delay: Tessaro.Settings.tabletMode ? Application.styleHints.mousePressAndHoldInterval : Tessaro.Units.toolTipDelay
 
+    // The label's id keeps Qt from deferring the content item, and a content
+    // item the application declares then arrives during completion without a
+    // change signal: announce it, so the tool tip follows it.
+    Component.onCompleted: if (contentItem !== textLabel.parent) contentItemChanged()
+
     // The row's own branch indicator: the expand arrow and the nearest lines.
     Loader {
         id: mainIndicator
         active: controlRoot.isTreeNode
+        // Hidden while an application's own indicator, or none, replaces it.
+        visible: controlRoot.indicator === item
         sourceComponent: StylePrivate.StyleItem {
             readonly property real __indicatorIndent: controlRoot.leftMargin + controlRoot.depth * controlRoot.indentation
 

@@ -32,6 +32,60 @@ Item {
             }
         }
     }
+    // Backgrounds the application declares; its own binding on the
+    // background follows the one the view ends up with.
+    Component {
+        id: declaredNoFrameComponent
+        ScrollView {
+            property Item face: background
+            property bool framed
+            width: 200
+            height: 150
+            Tessaro.StyleHints.showFramedBackground: framed
+            background: null
+            Item { implicitWidth: 600; implicitHeight: 600 }
+        }
+    }
+    Component {
+        id: declaredRectangleComponent
+        ScrollView {
+            property Item face: background
+            property bool framed
+            width: 200
+            height: 150
+            Tessaro.StyleHints.showFramedBackground: framed
+            background: Rectangle { color: "white" }
+            Item { implicitWidth: 600; implicitHeight: 600 }
+        }
+    }
+    Component {
+        id: declaredHiddenComponent
+        ScrollView {
+            property Item face: background
+            property bool framed
+            width: 200
+            height: 150
+            Tessaro.StyleHints.showFramedBackground: framed
+            background: Rectangle { visible: false }
+            Item { implicitWidth: 600; implicitHeight: 600 }
+        }
+    }
+    Component {
+        id: declaredPaddedComponent
+        ScrollView {
+            property Item face: background
+            property bool framed
+            width: 200
+            height: 150
+            Tessaro.StyleHints.showFramedBackground: framed
+            background: Frame { topPadding: 2; leftPadding: 3; rightPadding: 4; bottomPadding: 5 }
+            Item { implicitWidth: 600; implicitHeight: 600 }
+        }
+    }
+    Component {
+        id: paddedComponent
+        Frame { topPadding: 2; leftPadding: 3; rightPadding: 4; bottomPadding: 5 }
+    }
     Component {
         id: barlessComponent
         ScrollView {
@@ -190,22 +244,57 @@ Item {
 
         function test_replacedBackground_data() {
             return [
-                { tag: "a rectangle", rectangle: true, inherit: false },
-                { tag: "none", rectangle: false, inherit: true }
+                { tag: "the native frame", component: viewComponent, frame: true, inherit: false },
+                { tag: "none, declared", component: declaredNoFrameComponent, inherit: true },
+                { tag: "a rectangle, declared", component: declaredRectangleComponent, inherit: false },
+                { tag: "a hidden rectangle, declared", component: declaredHiddenComponent, inherit: true },
+                { tag: "none, set at run time", component: viewComponent, later: "none", inherit: true },
+                { tag: "a rectangle, set at run time", component: viewComponent, later: "rectangle", inherit: false },
+                { tag: "the native frame again", component: declaredRectangleComponent, later: "frame", frame: true, inherit: false },
+                { tag: "a frame with paddings, declared", component: declaredPaddedComponent, padded: true, inherit: false },
+                { tag: "a frame with paddings, set at run time", component: viewComponent, later: "padded", padded: true, inherit: false }
             ]
         }
 
-        // A background without border members gives no frame padding.
+        // The frame paddings and colours follow the background the view ends
+        // up with, declared or set later: one without border members, or
+        // none, gives no frame padding.
         function test_replacedBackground(data) {
-            const view = makeView({ framed: true })
-            view.background = data.rectangle ? createTemporaryObject(rectangleComponent, null) : null
+            const view = createTemporaryObject(data.component, root, { x: 20, y: 20, framed: true })
+            settle()
+            if (data.later === "none")
+                view.background = null
+            else if (data.later === "rectangle")
+                view.background = createTemporaryObject(rectangleComponent, null)
+            else if (data.later === "frame")
+                view.background = createTemporaryObject(styleItemComponent, null, { elementType: "frame", sunken: true })
+            else if (data.later === "padded")
+                view.background = createTemporaryObject(paddedComponent, null)
+            settle()
+            if (view.face !== undefined)
+                compare(view.face, view.background)
             const vbar = view.ScrollBar.vertical
-            compare(view.topPadding, 0)
-            compare(view.leftPadding, 0)
-            compare(view.rightPadding, vbar.width)
-            compare(view.bottomPadding, view.ScrollBar.horizontal.height)
-            compare(vbar.x, view.width - vbar.width)
+            const hbar = view.ScrollBar.horizontal
+            verify(vbar.visible && hbar.visible)
+            const frame = view.background
+            compare(frame instanceof StylePrivate.StyleItem, !!data.frame)
+            // Any background's paddings count, the native frame's or another's.
+            const f = data.frame || data.padded
+                    ? { top: frame.topPadding, left: frame.leftPadding, right: frame.rightPadding, bottom: frame.bottomPadding }
+                    : { top: 0, left: 0, right: 0, bottom: 0 }
+            if (data.frame)
+                verify(f.top > 0 && f.right > 0)
+            if (data.padded)
+                compare(f, { top: 2, left: 3, right: 4, bottom: 5 })
+            compare(view.topPadding, f.top)
+            compare(view.leftPadding, f.left)
+            compare(view.rightPadding, f.right + vbar.width)
+            compare(view.bottomPadding, f.bottom + hbar.height)
+            compare(vbar.x, view.width - vbar.width - f.right)
+            compare(hbar.y, view.height - hbar.height - f.bottom)
             compare(view.Tessaro.Theme.inherit, data.inherit)
+            compare(view.contentChildren[0].Tessaro.Theme.backgroundColor,
+                    data.inherit ? root.Tessaro.Theme.backgroundColor : viewColours.Tessaro.Theme.backgroundColor)
         }
 
         // A view without bars (declared, or taken away later) prints nothing

@@ -30,7 +30,16 @@ Item {
     }
     Component { id: emptyBarComponent; TabBar {} }
     Component { id: tabComponent; TabButton {} }
-    Component { id: itemComponent; Item {} }
+    Component { id: sizedComponent; Item {} }
+    // An application's binding on the background follows the one declared.
+    Component {
+        id: declaredNoFaceComponent
+        TabButton { property Item face: background; background: null }
+    }
+    Component {
+        id: declaredFaceComponent
+        TabButton { property Item face: background; background: Item { implicitWidth: 150; implicitHeight: 7 } }
+    }
     Component { id: styleItemComponent; StylePrivate.StyleItem {} }
     Component { id: textMetricsComponent; TextMetrics { font: Tessaro.Theme.defaultFont } }
 
@@ -223,27 +232,65 @@ Item {
 
         function test_replacedBackground_data() {
             return [
-                { tag: "declared", declared: true },
-                { tag: "set at run time", declared: false }
+                { tag: "the native tab", component: tabComponent },
+                { tag: "none, declared", component: declaredNoFaceComponent, none: true },
+                { tag: "an item, declared", component: declaredFaceComponent, face: { width: 150, height: 7 } },
+                { tag: "none, set at run time", component: tabComponent, later: null, none: true },
+                { tag: "an item, set at run time", component: tabComponent, later: { width: 150, height: 7 } },
+                { tag: "an empty item, set at run time", component: tabComponent, later: { width: 0, height: 0 } },
+                { tag: "none, the old face destroyed", component: tabComponent, later: null, none: true, destroyOld: true }
             ]
         }
 
-        // Sizes follow the background the tab ends up with: one that reports
-        // no size gives two grid units of height and the text's width.
+        // Sizes follow the background the tab ends up with, declared or set
+        // later: one that reports no size gives two grid units of height and
+        // the text's width. The text is measured inside the native face; with
+        // that face destroyed there is no text width, and the tab keeps its
+        // two grid units.
         function test_replacedBackground(data) {
-            const empty = createTemporaryObject(itemComponent, root)
-            const tab = createTemporaryObject(tabComponent, root,
-                                              data.declared ? { text: "Tab", background: empty } : { text: "Tab" })
-            const metrics = createTemporaryObject(textMetricsComponent, tab, { text: "Tab" })
-            if (!data.declared)
-                tab.background = empty
-            compare(tab.implicitHeight, 2 * Tessaro.Units.gridUnit)
-            compare(tab.implicitWidth, metrics.width + 2 * Tessaro.Units.gridUnit)
-            tab.background = null
-            compare(tab.implicitHeight, 2 * Tessaro.Units.gridUnit)
-            // A change of mnemonic state has no face to repaint.
+            const tab = createTemporaryObject(data.component, root, { text: "Documents" })
+            const metrics = createTemporaryObject(textMetricsComponent, root, { text: "Documents" })
+            const native = tab.background
+            if (data.later !== undefined) {
+                verify(native instanceof StylePrivate.StyleItem)
+                tab.background = data.later === null ? null
+                                                     : createTemporaryObject(sizedComponent, root, { implicitWidth: data.later.width,
+                                                                                                      implicitHeight: data.later.height })
+                if (data.destroyOld) {
+                    native.destroy()
+                    wait(0)
+                }
+            }
+            if (data.component !== tabComponent)
+                compare(tab.face, tab.background)
+            const face = data.face ?? data.later
+            const textWidth = data.destroyOld ? 0 : metrics.width
+            if (data.none) {
+                compare(tab.background, null)
+            } else if (face) {
+                verify(!(tab.background instanceof StylePrivate.StyleItem))
+                compare(tab.background.parent, tab)
+            } else {
+                verify(tab.background instanceof StylePrivate.StyleItem)
+                compare(tab.background.parent, tab)
+                verify(tab.background.implicitWidth > 0)
+            }
+            const faceWidth = face ? face.width : tab.background?.implicitWidth ?? 0
+            const faceHeight = face ? face.height : tab.background?.implicitHeight ?? 0
+            compare(tab.implicitWidth, Math.max(faceWidth, textWidth + 2 * Tessaro.Units.gridUnit))
+            compare(tab.implicitHeight, faceHeight || 2 * Tessaro.Units.gridUnit)
+            compare(tab.width, tab.implicitWidth)
+            // A change of mnemonic state repaints the face there is, if any.
             keyPress(Qt.Key_Alt)
             keyRelease(Qt.Key_Alt)
+            // The tab still works in a bar.
+            const bar = createTemporaryObject(emptyBarComponent, root, { y: 200 })
+            bar.addItem(createTemporaryObject(tabComponent, null, { text: "First" }))
+            bar.addItem(tab)
+            waitForItemPolished(bar.contentItem)
+            mouseClick(tab)
+            compare(bar.currentIndex, 1)
+            verify(tab.checked)
         }
 
         function test_faceInputs_data() {
@@ -287,6 +334,7 @@ Item {
             mouseMove(tab, tab.width / 2, tab.height / 2)
             verify(style.hover)
             verify(!style.selected)
+            waitForItemPolished(bar.contentItem)
             mouseClick(tab)
             verify(style.selected)
             compare(bar.currentIndex, 1)

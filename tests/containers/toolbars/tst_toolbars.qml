@@ -17,6 +17,8 @@ Item {
     Component { id: itemComponent; Item {} }
     Component { id: pageComponent; Page { width: 300; height: 200 } }
     Component { id: dialogComponent; T.Dialog {} }
+    // An application's own item with a footer of its own.
+    Component { id: holderComponent; Item { property Item footer } }
     Component {
         id: windowComponent
         QQC2.ApplicationWindow {
@@ -71,7 +73,10 @@ Item {
                 { tag: "in a page beside its footer", parent: "page", role: "content", otherFooter: true, footer: false },
                 { tag: "in a page without a footer", parent: "page", role: "content", footer: false },
                 { tag: "a dialog's footer", parent: "dialog", role: "footer", footer: true },
-                { tag: "a dialog's header", parent: "dialog", role: "header", footer: false }
+                { tag: "a dialog's header", parent: "dialog", role: "header", footer: false },
+                { tag: "an application item's footer", parent: "holder", role: "footer", footer: true },
+                { tag: "in an application item beside its footer", parent: "holder", role: "content", otherFooter: true, footer: false },
+                { tag: "in an application item without a footer", parent: "holder", role: "content", footer: false }
             ]
         }
 
@@ -79,6 +84,13 @@ Item {
             const bar = createTemporaryObject(toolBarComponent, null)
             if (data.parent === "item") {
                 bar.parent = createTemporaryObject(itemComponent, root)
+            } else if (data.parent === "holder") {
+                const holder = createTemporaryObject(holderComponent, root)
+                bar.parent = holder
+                if (data.role === "footer")
+                    holder.footer = bar
+                if (data.otherFooter)
+                    holder.footer = createTemporaryObject(itemComponent, holder)
             } else if (data.parent === "page" || data.parent === "dialog") {
                 const holder = createTemporaryObject(data.parent === "page" ? pageComponent : dialogComponent, root)
                 if (data.role === "footer")
@@ -104,6 +116,14 @@ Item {
             checkPlace(bar, true)
             page.footer = null
             bar.parent = null
+            checkPlace(bar, false)
+            // Any item that holds the bar as its footer, and lets it go.
+            const holder = createTemporaryObject(holderComponent, root)
+            bar.parent = holder
+            checkPlace(bar, false)
+            holder.footer = bar
+            checkPlace(bar, true)
+            holder.footer = null
             checkPlace(bar, false)
         }
 

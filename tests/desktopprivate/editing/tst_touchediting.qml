@@ -193,13 +193,15 @@ TestCase {
         if (data.selection)
             field.select(2, 7)
         const knobs = findKnobs(field)
-        // The selection handle's knob, then the cursor delegate's knob if any.
-        compare(knobs.handle.visible, data.handle)
-        // The field makes its cursor delegate once it has had focus.
-        if (data.tablet && data.focused)
-            verify(knobs.cursor)
-        if (knobs.cursor)
-            compare(knobs.cursor.visible, data.cursor)
+        // The selection handle's knob, then the cursor delegate's knob.
+        compare(shown(knobs.handle), data.handle)
+        compare(shown(knobs.cursor), data.cursor)
+    }
+
+    // A knob shows when it is made and visible: a cursor makes its parts
+    // only while it shows.
+    function shown(knob) {
+        return knob !== null && knob.visible
     }
 
     function findKnobs(field) {
@@ -217,10 +219,9 @@ TestCase {
         const area = createTemporaryObject(areaComponent, testCase, { text: "hello world", hoverEnabled: true })
         area.forceActiveFocus()
         area.select(0, 5)
-        const knob = findChild(area.handle, "mobileCursorKnob")
-        verify(!knob.visible)
+        verify(!shown(findChild(area.handle, "mobileCursorKnob")))
         area.hoverEnabled = false
-        verify(knob.visible)
+        verify(shown(findChild(area.handle, "mobileCursorKnob")))
     }
 
     // Drags a knob by its centre to the position of a character, in the
