@@ -168,8 +168,9 @@ T.ComboBox {
             return widest + leftPadding + rightPadding
         }
 
+        // No id in here: an id would keep Qt from deferring the popup, and
+        // every combo box would make its menu and rows at creation.
         Repeater {
-            id: repeater
             model: controlRoot.delegateModel
         }
     }
