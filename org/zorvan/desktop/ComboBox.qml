@@ -158,8 +158,11 @@ T.ComboBox {
         // the focus goes back at once, to the editor where there is one.
         focus: false
         onActiveFocusChanged: {
-            if (activeFocus)
-                (controlRoot.editable ? controlRoot.contentItem ?? controlRoot : controlRoot).forceActiveFocus(Qt.PopupFocusReason)
+            if (!activeFocus)
+                return
+            const editor = controlRoot.editable ? controlRoot.contentItem : null
+            const owner = editor ?? controlRoot
+            owner.forceActiveFocus(Qt.PopupFocusReason)
         }
         implicitWidth: {
             let widest = 0
