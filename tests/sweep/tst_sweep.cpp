@@ -156,8 +156,12 @@ const Context contexts[] = {
     {"ToolSeparator", R"(ToolBar { width: 300
                            Row { ToolButton { text: "&Tool" } ToolSeparator { id: target } ToolButton { text: "&Other" } } })"},
     {"DialogButtonBox", R"(DialogButtonBox { id: target; standardButtons: DialogButtonBox.Ok | DialogButtonBox.Cancel })"},
-    {"ComboBox", R"(ComboBox { id: target; model: ["One", "Two", "A rather longer third entry"] })"},
-    {"SearchField", R"(SearchField { id: target; width: 200; suggestionModel: ["apple", "apricot", "banana"] })"},
+    {"ComboBox", R"(ComboBox { id: target; model: ["One", "Two", "A rather longer third entry"] }
+                    function sweepOpen() { target.popup.open() }
+                    function sweepExtra() { target.editable = true; target.popup.open() })"},
+    {"SearchField", R"(SearchField { id: target; width: 200; suggestionModel: ["apple", "apricot", "banana"] }
+                       function sweepOpen() { target.text = "ap"; target.popup.open() }
+                       function sweepExtra() { target.text = "ap"; target.popup.open() })"},
     {"PageIndicator", R"(PageIndicator { id: target; count: 4; interactive: true })"},
     {"Container", R"(Container { id: target; Label { text: "Content" } })"},
 };
@@ -458,7 +462,8 @@ void tst_Sweep::sweep()
         if (partsRemoved) {
             const QVariant none = QVariant::fromValue(static_cast<QQuickItem *>(nullptr));
             // Not the range slider's handles: Qt's template dereferences them.
-            for (const char *part : {"handle", "up.indicator", "down.indicator", "indicator", "background", "contentItem"})
+            for (const char *part : {"handle", "up.indicator", "down.indicator", "searchIndicator.indicator",
+                                     "clearIndicator.indicator", "indicator", "background", "contentItem"})
                 write(subject, part, none);
         }
 
