@@ -9,6 +9,7 @@ set(ZORVAN_TEST_ENV
     "LANGUAGE="
     "LC_ALL="
     "QT_LOGGING_RULES=qt.qpa.*=false")
+set(ZORVAN_GL_TEST_ENV ${ZORVAN_TEST_ENV})
 if(ZORVAN_SANITIZE)
     # Each run stops at its first report, leaks included, so that the test
     # fails on it; the suppression lists name only reports inside Qt and the
@@ -16,13 +17,20 @@ if(ZORVAN_SANITIZE)
     # passes through it may end early: run the test by hand with
     # fast_unwind_on_malloc=0 added to ASAN_OPTIONS for the whole of it.
     set(supp ${PROJECT_SOURCE_DIR}/tests/sanitizers)
-    list(APPEND ZORVAN_TEST_ENV
-        "ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
+    set(asan detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1)
+    set(others
         "LSAN_OPTIONS=suppressions=${supp}/lsan.supp:print_suppressions=0"
         "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=${supp}/ubsan.supp")
+    list(APPEND ZORVAN_TEST_ENV "ASAN_OPTIONS=${asan}" ${others})
+    # The runs through OpenGL (ZORVAN_GL_TEST_ENV) unwind every allocation
+    # in full: the system's GL driver has no frame pointers and is unloaded
+    # before the leak check, so only the whole stack reaches the Qt or GLX
+    # frame by which the suppression list knows its reports.
+    list(APPEND ZORVAN_GL_TEST_ENV "ASAN_OPTIONS=${asan}:fast_unwind_on_malloc=0" ${others})
 endif()
 set(ZORVAN_TEST_COMMON_DIR ${PROJECT_SOURCE_DIR}/tests/common CACHE INTERNAL "")
 set(ZORVAN_TEST_ENV "${ZORVAN_TEST_ENV}" CACHE INTERNAL "")
+set(ZORVAN_GL_TEST_ENV "${ZORVAN_GL_TEST_ENV}" CACHE INTERNAL "")
 
 # zorvan_add_quick_test(<name> <dir with tst_*.qml> [LIBS ...])
 # A QtQuickTest runner on a QApplication (the widget style paints StyleItem).
