@@ -1,4 +1,5 @@
 pragma Singleton
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import org.zorvan.tessaro as Tessaro
