@@ -177,8 +177,10 @@ QStringList moduleTypes()
     return types;
 }
 
-Models::Models()
+void Models::fill()
 {
+    tree.clear();
+    table.clear();
     for (int r = 0; r < 3; ++r) {
         auto *parent = new QStandardItem(QStringLiteral("Folder %1").arg(r));
         for (int c = 0; c < 3; ++c) {
@@ -266,7 +268,7 @@ void verifyMessages(const QString &type, const QString &row, QSpan<const Known> 
 {
     const QStringList &recorded = recordedMessages;
     const auto applies = [&](const Known &k) {
-        return type == QLatin1String(k.type) && (!k.row || row == QLatin1String(k.row));
+        return (!k.type || type == QLatin1String(k.type)) && (!k.row || row == QLatin1String(k.row));
     };
     QStringList unexpected = recorded;
     for (const Known &k : known) {

@@ -42,7 +42,9 @@ struct Models
 {
     QStandardItemModel tree;
     QStandardItemModel table;
-    Models();
+    Models() { fill(); }
+    // Back to the rows above, for a case that changed them.
+    void fill();
 };
 
 // An engine with the build's import path and the models set as context
@@ -73,7 +75,7 @@ bool write(QQuickWindow *window, QObject *object, const char *name, const QVaria
 // gone, so the entry has to go with it.
 struct Known
 {
-    const char *type;
+    const char *type; // nullptr: every type
     const char *row; // nullptr: every row of the type
     const char *message;
 };
