@@ -25,6 +25,19 @@ Item {
 
     SignalSpy { id: clearSpy; signalName: "clearButtonPressed" }
 
+    component OwnIndicator: Rectangle { implicitWidth: 30; implicitHeight: 10; color: "red" }
+    Component { id: ownIndicator; OwnIndicator {} }
+    Component {
+        id: declaredIndicators
+        SearchField {
+            width: 200
+            text: "apple"
+            searchIndicator.indicator: OwnIndicator {}
+            clearIndicator.indicator: null
+            contentItem: TextInput {}
+        }
+    }
+
     TestCase {
         id: testCase
         name: "SearchField"
@@ -114,6 +127,30 @@ Item {
             compare(field.rightPadding, button.width + 1)
             field.text = ""
             compare(field.rightPadding, 0)
+        }
+
+        // The paddings follow the indicators the field ends up with, declared
+        // or set later; a missing one leaves no room.
+        function test_replacedParts_data() {
+            return [ { tag: "declared", declared: true }, { tag: "set later", declared: false } ]
+        }
+
+        function test_replacedParts(data) {
+            const field = data.declared ? createTemporaryObject(declaredIndicators, root)
+                                        : createField({ text: "apple" })
+            if (!data.declared) {
+                field.searchIndicator.indicator = createTemporaryObject(ownIndicator, field)
+                field.clearIndicator.indicator = null
+                field.contentItem = Qt.createQmlObject("import QtQuick; TextInput {}", field)
+            }
+            compare(field.searchIndicator.indicator.width, 30)
+            compare(field.leftPadding, 30 + 3 * s)
+            compare(field.rightPadding, 0)
+            verify(field.contentItem instanceof TextInput)
+            compare(field.contentItem.x, 30 + 3 * s)
+            compare(field.contentItem.width, field.width - 30 - 3 * s)
+            field.searchIndicator.indicator = null
+            compare(field.leftPadding, 0)
         }
 
         function test_indicatorOffset_data() {
