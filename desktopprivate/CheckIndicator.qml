@@ -30,8 +30,7 @@ Item {
     // The native mark's size, known before the mark itself completes: the
     // indicator's size is right from its first evaluation, and the bindings
     // of the control that read it run once.
-    readonly property size __nativeSize: root.__native ? NativeStyleMetrics.indicatorSize(root.elementType, mark.styleName)
-                                                       : Qt.size(0, 0)
+    readonly property size __nativeSize: NativeStyleMetrics.indicatorSize(root.elementType, mark.styleName)
     readonly property real __markWidth: root.__native ? root.__nativeSize.width : root.__plainSize
     readonly property real __markHeight: root.__native ? root.__nativeSize.height : root.__plainSize
     readonly property real __markX: root.__button?.mirrored ? root.width - root.__markWidth : 0

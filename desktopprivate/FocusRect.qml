@@ -3,7 +3,7 @@ import QtQuick
 import org.zorvan.tessaro as Tessaro
 
 // A focus frame over the geometry its caller gives; the caller decides when
-// it shows. The frame itself is made the first time it shows.
+// it shows. The frame itself is made only while it shows.
 Item {
     id: root
 

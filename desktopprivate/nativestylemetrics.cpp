@@ -36,17 +36,15 @@ QSizeF NativeStyleMetrics::sliderHandleSize(bool horizontal, qreal width, qreal 
     return QSizeF(handle.size());
 }
 
-QSize NativeStyleMetrics::indicatorSize(const QString &elementType, const QString &) const
+QSizeF NativeStyleMetrics::indicatorSize(const QString &elementType, const QString &) const
 {
     QStyle *style = qobject_cast<QApplication *>(QCoreApplication::instance()) ? QApplication::style() : nullptr;
-    if (!style)
-        return QSize(0, 0);
-    if (elementType == QLatin1String("checkbox"))
-        return QSize(style->pixelMetric(QStyle::PM_IndicatorWidth), style->pixelMetric(QStyle::PM_IndicatorHeight))
-            .expandedTo(QSize(0, 0));
-    if (elementType == QLatin1String("radiobutton"))
-        return QSize(style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth),
-                     style->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight))
-            .expandedTo(QSize(0, 0));
-    return QSize(0, 0);
+    const bool radio = elementType == QLatin1String("radiobutton");
+    if (!style || (!radio && elementType != QLatin1String("checkbox")))
+        return QSizeF(0, 0);
+    const QSize size = radio ? QSize(style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth),
+                                     style->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight))
+                             : QSize(style->pixelMetric(QStyle::PM_IndicatorWidth),
+                                     style->pixelMetric(QStyle::PM_IndicatorHeight));
+    return QSizeF(size.expandedTo(QSize(0, 0)));
 }

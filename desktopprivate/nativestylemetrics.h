@@ -22,5 +22,5 @@ public:
     // button ("radiobutton") mark, as the native-style item sizes it; 0 x 0
     // for other names or without a widget style. A binding passes the
     // native-style item's styleName so that it follows a change of style.
-    Q_INVOKABLE QSize indicatorSize(const QString &elementType, const QString &styleName) const;
+    Q_INVOKABLE QSizeF indicatorSize(const QString &elementType, const QString &styleName) const;
 };

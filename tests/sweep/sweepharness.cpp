@@ -114,8 +114,12 @@ const Context contextTable[] = {
     {"ToolSeparator", R"(ToolBar { width: 300
                            Row { ToolButton { text: "&Tool" } ToolSeparator { id: target } ToolButton { text: "&Other" } } })"},
     {"DialogButtonBox", R"(DialogButtonBox { id: target; standardButtons: DialogButtonBox.Ok | DialogButtonBox.Cancel })"},
-    {"ComboBox", R"(ComboBox { id: target; model: ["One", "Two", "A rather longer third entry"] })"},
-    {"SearchField", R"(SearchField { id: target; width: 200; suggestionModel: ["apple", "apricot", "banana"] })"},
+    {"ComboBox", R"(ComboBox { id: target; model: ["One", "Two", "A rather longer third entry"] }
+                    function sweepOpen() { target.popup.open() }
+                    function sweepExtra() { target.editable = true; target.popup.open() })"},
+    {"SearchField", R"(SearchField { id: target; width: 200; suggestionModel: ["apple", "apricot", "banana"] }
+                       function sweepOpen() { target.text = "ap"; target.popup.open() }
+                       function sweepExtra() { target.text = "ap"; target.popup.open() })"},
     {"PageIndicator", R"(PageIndicator { id: target; count: 4; interactive: true })"},
     {"Container", R"(Container { id: target; Label { text: "Content" } })"},
 };

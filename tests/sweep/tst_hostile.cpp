@@ -106,6 +106,7 @@ const char *const texts[] = {
 
 // Replaceable parts, by the name the templates give them.
 const char *const parts[] = {"contentItem", "background", "indicator", "handle", "up.indicator", "down.indicator",
+                             "searchIndicator.indicator", "clearIndicator.indicator",
                              "popup", "menu", "header", "footer", "label", "arrow"};
 
 // Per type: steps that empty, replace and remove its model, or the view's or

@@ -245,7 +245,8 @@ void tst_Sweep::sweep()
         if (partsRemoved) {
             const QVariant none = QVariant::fromValue(static_cast<QQuickItem *>(nullptr));
             // Not the range slider's handles: Qt's template dereferences them.
-            for (const char *part : {"handle", "up.indicator", "down.indicator", "indicator", "background", "contentItem"})
+            for (const char *part : {"handle", "up.indicator", "down.indicator", "searchIndicator.indicator",
+                                     "clearIndicator.indicator", "indicator", "background", "contentItem"})
                 write(subject, part, none);
         }
 

@@ -30,6 +30,11 @@ T.Menu {
 
     delegate: MenuItem {}
 
+    // The list's id keeps Qt from deferring the content item, and a list the
+    // application declares then arrives during completion without a change
+    // signal: announce it, so that the rules below follow it.
+    Component.onCompleted: if (contentItem !== listview) contentItemChanged()
+
     contentItem: ListView {
         id: listview
 
@@ -114,13 +119,14 @@ T.Menu {
             const rows = listview.contentItem.visibleChildren
             let checkables = listview.hasCheckables
             let icons = listview.hasIcons
+            // Any row counts, not only buttons: whatever is checkable, or has
+            // an icon with a name or a source.
             for (let i = 0; i < rows.length; ++i) {
-                const button = rows[i] as T.AbstractButton
-                if (!button)
-                    continue
-                if (button.checkable)
+                const row = rows[i]
+                if (Reflect.get(row, "checkable") === true)
                     checkables = true
-                if (button.icon.name !== "" || button.icon.source.toString() !== "")
+                const icon = Reflect.get(row, "icon")
+                if (icon?.hasOwnProperty("name") && (icon.name !== "" || String(icon.source ?? "") !== ""))
                     icons = true
             }
             listview.hasCheckables = checkables
