@@ -104,6 +104,8 @@ Item {
             for (const character of text)
                 keyClick(character)
             tryVerify(() => field.popup.opened)
+            // The list makes its rows when it is laid out.
+            waitForPolish(list(field))
         }
 
         function test_paddings_data() {
