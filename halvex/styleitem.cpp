@@ -438,10 +438,21 @@ QStyle *StyleItem::widgetStyle()
 const StyleContext &StyleItem::context() const
 {
     auto *d = static_cast<StyleItemPrivate *>(QQuickItemPrivate::get(const_cast<StyleItem *>(this)));
-    if (d->contextValid)
-        return d->context;
-    d->contextValid = true;
     StyleContext &c = d->context;
+    // The direction is read each time: the document's own handler of the
+    // control's mirroredChanged runs before the item hears of the change.
+    bool mirrored = d->isMirrored();
+    if (m_control) {
+        const QVariant m = controlProperty(m_control, &ControlMembers::mirrored, "mirrored");
+        if (m.isValid())
+            mirrored = m.toBool();
+    }
+    const Qt::LayoutDirection direction = mirrored ? Qt::RightToLeft : Qt::LeftToRight;
+    if (d->contextValid) {
+        c.direction = direction;
+        return c;
+    }
+    d->contextValid = true;
     c = StyleContext();
     c.item = this;
     c.style = currentStyle();
@@ -456,13 +467,7 @@ const StyleContext &StyleItem::context() const
         c.palette.setCurrentColorGroup(QPalette::Inactive);
     else
         c.palette.setCurrentColorGroup(QPalette::Active);
-    bool mirrored = d->isMirrored();
-    if (m_control) {
-        const QVariant m = controlProperty(m_control, &ControlMembers::mirrored, "mirrored");
-        if (m.isValid())
-            mirrored = m.toBool();
-    }
-    c.direction = mirrored ? Qt::RightToLeft : Qt::LeftToRight;
+    c.direction = direction;
     c.styleObject = m_animationTarget;
 
     // The mnemonic underline shows only while the control's mnemonic is active.
@@ -488,6 +493,8 @@ const StyleContext &StyleItem::context() const
 void StyleItem::invalidateContext()
 {
     static_cast<StyleItemPrivate *>(QQuickItemPrivate::get(this))->contextValid = false;
+    // The keys hold the text as the context shows it.
+    m_inputsKey = QByteArray();
 }
 
 // --- inputs ----------------------------------------------------------------------
@@ -528,7 +535,6 @@ void StyleItem::setProperties(const QVariantMap &map)
     if (m_properties == map)
         return;
     m_properties = map;
-    m_propertiesKey = QByteArray();
     markGeometryDirty();
     markStateDirty();
     Q_EMIT propertiesChanged();
@@ -825,6 +831,8 @@ QImage StyleItem::renderToImage(const QSize &size, qreal dpr) const
 
 void StyleItem::markGeometryDirty()
 {
+    // Each input of the geometry is in the keys.
+    m_inputsKey = QByteArray();
     m_geometryDirty = true;
     if (isComponentComplete())
         updateGeometry();
@@ -845,23 +853,25 @@ void StyleItem::markStateDirty()
 
 Geometry StyleItem::geometryFor(const StyleContext &c) const
 {
+    struct {
+        quint64 generation;
+        qint32 contentWidth;
+        qint32 contentHeight;
+        quint8 flat;
+        quint8 horizontal;
+        quint8 unused[6];
+    } head;
+    memset(&head, 0, sizeof head);
+    head.generation = styleGeneration();
+    head.contentWidth = m_contentWidth;
+    head.contentHeight = m_contentHeight;
+    head.flat = m_flat;
+    head.horizontal = m_horizontal;
+    const QByteArray &inputs = inputsKey(c);
     QByteArray key;
-    key.reserve(128);
-    key += m_elementType.toUtf8();
-    key += '\x1e';
-    key += c.text.toUtf8();
-    key += '\x1e';
-    key += fontKey();
-    key += '\x1e';
-    key += QByteArray::number(styleGeneration());
-    key += m_flat ? 'f' : '-';
-    key += m_horizontal ? 'h' : '-';
-    key += '\x1e';
-    key += QByteArray::number(m_contentWidth) + ',' + QByteArray::number(m_contentHeight);
-    key += '\x1e';
-    key += m_activeControl.toUtf8();
-    key += '\x1e';
-    key += propertiesKey();
+    key.reserve(int(sizeof head) + inputs.size());
+    key.append(reinterpret_cast<const char *>(&head), sizeof head);
+    key += inputs;
     auto &cache = geometryCache();
     const auto it = cache.constFind(key);
     if (it != cache.constEnd())
@@ -1017,10 +1027,10 @@ const QByteArray &StyleItem::fontKey() const
     return m_fontKey;
 }
 
-QByteArray StyleItem::stateKey(const StyleContext &c, qreal dpr) const
+QByteArray StyleItem::pictureKey(const StyleContext &c, qreal dpr, const QSize &size, int margin, bool ninePatch) const
 {
     // The fixed-size part as it lies in memory, then the element's name and
-    // its properties.
+    // properties and, for a whole picture, its text, font and active part.
     struct {
         quint64 generation;
         qreal dpr;
@@ -1028,6 +1038,8 @@ QByteArray StyleItem::stateKey(const StyleContext &c, qreal dpr) const
         quint16 flags;
         quint8 group;
         quint8 direction;
+        qint32 numbers[9];
+        quint32 unused;
     } head;
     memset(&head, 0, sizeof head);
     head.generation = styleGeneration();
@@ -1037,29 +1049,43 @@ QByteArray StyleItem::stateKey(const StyleContext &c, qreal dpr) const
     head.direction = quint8(c.direction);
     int bit = 0;
     for (bool b : {c.enabled, c.windowActive, m_hover, m_hasFocus, m_sunken, m_raised, m_on, m_selected,
-                   m_horizontal, m_flat})
+                   m_horizontal, m_flat, ninePatch})
         head.flags |= quint16(b) << bit++;
-    const QByteArray &properties = propertiesKey();
+    head.numbers[0] = size.width();
+    head.numbers[1] = size.height();
+    if (!ninePatch) {
+        const qint32 numbers[] = {m_minimum, m_maximum, m_value, m_step, m_contentWidth, m_contentHeight, margin};
+        memcpy(head.numbers + 2, numbers, sizeof numbers);
+    }
+    const QByteArray &inputs = inputsKey(c);
+    const qsizetype length = ninePatch ? m_inputsKeyElementLength : inputs.size();
     QByteArray key;
-    key.reserve(int(sizeof head) + m_elementType.size() + properties.size() + 96);
+    key.reserve(int(sizeof head + length));
     key.append(reinterpret_cast<const char *>(&head), sizeof head);
-    key += m_elementType.toUtf8();
-    key += '|';
-    key += properties;
+    key.append(inputs.constData(), length);
     return key;
 }
 
-const QByteArray &StyleItem::propertiesKey() const
+const QByteArray &StyleItem::inputsKey(const StyleContext &c) const
 {
-    if (m_propertiesKey.isNull()) {
-        m_propertiesKey = QByteArray("", 0);
+    if (m_inputsKey.isNull()) {
+        QByteArray &key = m_inputsKey;
+        key = m_elementType.toUtf8();
+        key += '|';
         for (auto it = m_properties.cbegin(); it != m_properties.cend(); ++it) {
-            m_propertiesKey += it.key().toUtf8();
-            m_propertiesKey += '=';
-            appendVariant(m_propertiesKey, it.value());
+            key += it.key().toUtf8();
+            key += '=';
+            appendVariant(key, it.value());
         }
+        m_inputsKeyElementLength = key.size();
+        key += '\x1e';
+        key += c.text.toUtf8();
+        key += '\x1e';
+        key += fontKey();
+        key += '\x1e';
+        key += m_activeControl.toUtf8();
     }
-    return m_propertiesKey;
+    return m_inputsKey;
 }
 
 void StyleItem::updatePolish()
@@ -1108,8 +1134,7 @@ void StyleItem::updatePolish()
         // Painted once at a small size and stretched: resizing repaints nothing
         // (at a fractional scale, once per small size), and items in the same
         // state share the image.
-        QByteArray key = stateKey(c, dpr);
-        key += QByteArray::number(smallSize.width()) + 'x' + QByteArray::number(smallSize.height());
+        const QByteArray key = pictureKey(c, dpr, smallSize, 0, true);
         if (QImage *cached = ninePatchCache().object(key)) {
             m_image = *cached;
         } else {
@@ -1135,19 +1160,8 @@ void StyleItem::updatePolish()
         // an icon, which the key does not describe.
         const auto animating = [this] { return m_animationTarget && !m_animationTarget->children().isEmpty(); };
         QByteArray key;
-        if (!animating() && !showsIcon(m_properties)) {
-            key = stateKey(c, dpr);
-            key += c.text.toUtf8();
-            key += '\x1e';
-            key += fontKey();
-            key += '\x1e';
-            for (int v : {m_minimum, m_maximum, m_value, m_step, m_contentWidth, m_contentHeight, margin,
-                          full.width(), full.height()}) {
-                key += QByteArray::number(v);
-                key += ',';
-            }
-            key += m_activeControl.toUtf8();
-        }
+        if (!animating() && !showsIcon(m_properties))
+            key = pictureKey(c, dpr, full.size(), margin, false);
         const QImage *cached = key.isEmpty() || m_repaintWanted ? nullptr : fullImageCache().object(key);
         m_pictureDeviceSize = full.size() * dpr;
         if (cached) {

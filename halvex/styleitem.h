@@ -192,9 +192,11 @@ private:
     halvex::Geometry geometryFor(const halvex::StyleContext &c) const;
     QMargins currentPadding() const;
     // The inputs a picture depends on, shared by every kind of element.
-    QByteArray stateKey(const halvex::StyleContext &c, qreal dpr) const;
-    // The properties' part of the cache keys.
-    const QByteArray &propertiesKey() const;
+    // The key of a picture of the given size: every input it depends on.
+    QByteArray pictureKey(const halvex::StyleContext &c, qreal dpr, const QSize &size, int margin, bool ninePatch) const;
+    // The inputs' part of the keys that is not a number: the element's name
+    // and properties, then its text, font and active part.
+    const QByteArray &inputsKey(const halvex::StyleContext &c) const;
     // The font's part of the cache keys.
     const QByteArray &fontKey() const;
     void updateAnimation();
@@ -238,8 +240,10 @@ private:
     bool m_selected = false;
     bool m_horizontal = true;
     QVariantMap m_properties;
-    // propertiesKey(), made when first wanted after a change.
-    mutable QByteArray m_propertiesKey;
+    // inputsKey(), made when first wanted after a change, and the length of
+    // its name and properties part (a nine-patch's key holds only that).
+    mutable QByteArray m_inputsKey;
+    mutable qsizetype m_inputsKeyElementLength = 0;
     qreal m_paintMargins = 0;
     int m_minimum = 0;
     int m_maximum = 100;
