@@ -9,11 +9,23 @@
 #include <QtCore/qthread.h>
 #include <QtCore/qtranslator.h>
 
+#include <atomic>
+
 namespace {
 
 QString systemLocaleName()
 {
     return QLocale::system().name(QLocale::TagSeparator::Underscore);
+}
+
+// Set by the start-up routine when it queues the loading; cleared by
+// whichever runs it first, the queued call or loadPendingCatalogues().
+std::atomic<bool> startupPending = false;
+
+bool onApplicationThread()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    return app && app->thread() == QThread::currentThread();
 }
 
 } // namespace
@@ -71,10 +83,18 @@ void scheduleCatalogueLoading()
     QCoreApplication *app = QCoreApplication::instance();
     if (!app)
         return;
-    if (app->thread() == QThread::currentThread())
+    if (app->thread() == QThread::currentThread()) {
         loadCatalogues(false);
-    else
-        QMetaObject::invokeMethod(app, [] { loadCatalogues(false); }, Qt::QueuedConnection);
+        return;
+    }
+    startupPending = true;
+    QMetaObject::invokeMethod(app, [] { loadPendingCatalogues(); }, Qt::QueuedConnection);
+}
+
+void loadPendingCatalogues()
+{
+    if (onApplicationThread() && startupPending.exchange(false))
+        loadCatalogues(false);
 }
 
 LanguageChangeWatcher::LanguageChangeWatcher(QObject *parent)

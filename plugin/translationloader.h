@@ -24,6 +24,11 @@ void loadCatalogues(bool languageChanged);
 // loading to that thread.
 void scheduleCatalogueLoading();
 
+// Runs a start-up loading that is queued and has not run yet, at once, when
+// called on the application object's thread; the queued call then finds
+// nothing left to do. Elsewhere, and when nothing is pending, does nothing.
+void loadPendingCatalogues();
+
 // Reloads the catalogues when a language-change event reaches the
 // application object and the system locale's name has changed since the last
 // run. It never consumes an event.

@@ -1,14 +1,19 @@
-// Imports org.zorvan.desktop and prints what the search field's
-// "Clear search" translates to: first in an object created while the module
-// is imported, then in one created once the event loop has run.
+// An application as most are written: it loads its first scene with
+// QQmlApplicationEngine before its event loop runs. The scene holds a search
+// field with text, whose clear button takes the focus once the window is
+// active. Prints the button's text as the scene was created, then, once the
+// event loop has shown it, the text of the button's tool tip.
 //
 // With --early <library> the style library is loaded before the application
 // object exists, so its start-up routine runs from the application's
 // constructor. Otherwise the engine loads it on import, from its loading
-// thread, and the catalogues arrive through the event loop.
-// Exits with 1 when anything printed a warning.
+// thread.
+// Exits with 1 when anything printed a warning, with 3 when no tool tip
+// showed within half a minute.
 #include <QtCore/qlibrary.h>
+#include <QtCore/qtimer.h>
 #include <QtQml/qqmlapplicationengine.h>
+#include <QtQuickControls2/qquickstyle.h>
 #include <QtWidgets/qapplication.h>
 
 #include <cstdio>
@@ -28,19 +33,27 @@ void recordMessage(QtMsgType type, const QMessageLogContext &, const QString &me
     std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-const QByteArray probe = "import QtQml\n"
-                         "import org.zorvan.desktop\n"
-                         "QtObject { readonly property string text: qsTranslate(\"SearchField\", \"Clear search\") }\n";
-
-bool printText(QQmlApplicationEngine &engine)
-{
-    engine.loadData(probe, QUrl(QStringLiteral("qrc:/probe.qml")));
-    if (engine.rootObjects().isEmpty())
-        return false;
-    const QString text = engine.rootObjects().constLast()->property("text").toString();
-    std::printf("%s\n", text.toUtf8().constData());
-    return true;
+const QByteArray scene = R"(
+import QtQuick
+import QtQuick.Controls
+Window {
+    id: window
+    width: 300
+    height: 200
+    visible: true
+    readonly property var clearButton: field.clearIndicator.indicator
+    readonly property string buttonText: clearButton.text
+    readonly property ToolTip shownTip: clearButton.ToolTip.toolTip.opened ? clearButton.ToolTip.toolTip : null
+    SearchField {
+        id: field
+        x: 20
+        y: 20
+        width: 200
+        text: "Flowers"
+    }
+    onActiveChanged: if (active) clearButton.forceActiveFocus(Qt.TabFocusReason)
 }
+)";
 
 } // namespace
 
@@ -56,17 +69,20 @@ int main(int argc, char **argv)
     }
 
     QApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("org.zorvan.desktop"));
     QQmlApplicationEngine engine;
-    if (!printText(engine))
+    engine.loadData(scene, QUrl(QStringLiteral("qrc:/probe/Main.qml")));
+    if (engine.rootObjects().isEmpty())
         return 2;
-    // Queued behind anything the import posted to the application object.
-    bool later = false;
-    QMetaObject::invokeMethod(&app, [&] {
-        later = printText(engine);
-        app.quit();
-    }, Qt::QueuedConnection);
+    QObject *window = engine.rootObjects().constFirst();
+    std::printf("%s\n", window->property("buttonText").toString().toUtf8().constData());
+
+    QObject::connect(window, SIGNAL(shownTipChanged()), &app, SLOT(quit()));
+    QTimer::singleShot(30000, &app, &QCoreApplication::quit);
     app.exec();
-    if (!later)
-        return 2;
+    const QObject *tip = window->property("shownTip").value<QObject *>();
+    if (!tip)
+        return 3;
+    std::printf("%s\n", tip->property("text").toString().toUtf8().constData());
     return warned ? 1 : 0;
 }

@@ -1,7 +1,7 @@
 // The translation loader: the candidate languages, which catalogues end up
 // installed for a given system locale, reloading on a locale change, the
-// queued start-up from another thread, and the module loaded by a real
-// application in a child process.
+// queued start-up from another thread and its earlier run by an engine, and
+// the module in a real application's first scene, in a child process.
 #include "languagelist.h"
 #include "translationloader.h"
 
@@ -303,13 +303,18 @@ private slots:
     void schedule_data()
     {
         QTest::addColumn<bool>("fromWorker");
-        QTest::newRow("application thread") << false;
-        QTest::newRow("worker thread") << true;
+        QTest::addColumn<bool>("engineFirst");
+        QTest::newRow("application thread") << false << false;
+        QTest::newRow("worker thread") << true << false;
+        // An engine initialising the module runs the queued loading before
+        // the event loop does; the queued call then adds nothing.
+        QTest::newRow("worker thread, engine first") << true << true;
     }
 
     void schedule()
     {
         QFETCH(bool, fromWorker);
+        QFETCH(bool, engineFirst);
         useLocale({u"de-DE"_s});
 
         if (fromWorker) {
@@ -319,6 +324,16 @@ private slots:
             QVERIFY(installedTranslators().isEmpty());
             QCOMPARE(watcherCount(), 0);
             QCOMPARE(clearSearch(), english);
+            // Off the application's thread it waits.
+            std::unique_ptr<QThread> other(QThread::create(loadPendingCatalogues));
+            other->start();
+            QVERIFY(other->wait(10000));
+            QVERIFY(installedTranslators().isEmpty());
+            if (engineFirst) {
+                loadPendingCatalogues();
+                QCOMPARE(installedTranslators().size(), 2);
+                QCOMPARE(clearSearch(), german);
+            }
             QCoreApplication::processEvents();
         } else {
             scheduleCatalogueLoading();
@@ -329,6 +344,9 @@ private slots:
         QCOMPARE(clearSearch(), german);
         for (QTranslator *translator : installedTranslators())
             QCOMPARE(translator->thread(), qApp->thread());
+        // Nothing is pending any more.
+        loadPendingCatalogues();
+        QCOMPARE(installedTranslators().size(), 2);
     }
 
     void application_data()
@@ -370,13 +388,9 @@ private slots:
         QVERIFY2(probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0,
                  errors.constData());
         const QStringList texts = QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-        QCOMPARE(texts.size(), 2);
-        // Loaded from the engine's loading thread, the module hands the
-        // loading to the event loop: objects made before it ran keep the
-        // source text until the application retranslates.
-        if (early)
-            QCOMPARE(texts.at(0), translation);
-        QCOMPARE(texts.at(1), translation);
+        // The clear button's text as the first scene was made, before the
+        // event loop ran, and its tool tip as shown.
+        QCOMPARE(texts, QStringList({translation, translation}));
     }
 };
 

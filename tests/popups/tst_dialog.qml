@@ -51,6 +51,11 @@ Item {
         DialogButtonBox {}
     }
 
+    Component {
+        id: tallButtonsBox
+        DialogButtonBox { delegate: Button { implicitHeight: 60 } }
+    }
+
     TestCase {
         id: testCase
         name: "Dialog"
@@ -240,6 +245,22 @@ Item {
             compare(box.contentWidth, row)
             const last = box.itemAt(box.count - 1)
             compare(Math.round(last.mapToItem(box, last.width, 0).x), box.width - box.rightPadding)
+        }
+
+        // Without a background the box is as high as its row of 32 pixels and
+        // its paddings, however tall its buttons are.
+        function test_boxHeight_data() {
+            return [
+                { tag: "module's buttons", component: boxComponent },
+                { tag: "tall buttons", component: tallButtonsBox },
+            ]
+        }
+
+        function test_boxHeight(data) {
+            const box = createTemporaryObject(data.component, root, { standardButtons: T.Dialog.Ok | T.Dialog.Cancel })
+            compare(box.count, 2)
+            compare(box.background, null)
+            compare(box.implicitHeight, 32 + 2 * Tessaro.Units.largeSpacing)
         }
 
         function test_boxMetrics() {

@@ -31,6 +31,27 @@ Item {
         }
     }
 
+    // Rows that are not buttons, with or without what sets the columns.
+    Component {
+        id: checkableBlock
+        Item { property bool checkable: true; implicitWidth: 50; implicitHeight: 10 }
+    }
+
+    Component {
+        id: iconNameBlock
+        Item { property var icon: ({ name: "edit-copy" }); implicitWidth: 50; implicitHeight: 10 }
+    }
+
+    Component {
+        id: iconSourceBlock
+        Item { property var icon: ({ name: "", source: "file:///nowhere.png" }); implicitWidth: 50; implicitHeight: 10 }
+    }
+
+    Component {
+        id: namelessIconBlock
+        Item { property string icon: "edit-copy"; implicitWidth: 50; implicitHeight: 10 }
+    }
+
     Component {
         id: threeRowsMenu
         Menu {
@@ -48,6 +69,7 @@ Item {
             contentItem: ListView {
                 implicitHeight: contentHeight
                 model: menu.contentModel
+                currentIndex: menu.currentIndex
             }
             MenuItem { text: "First" }
             MenuItem { text: "Second" }
@@ -247,6 +269,31 @@ Item {
             verify(plain.contentItem.children[1].visible)
         }
 
+        function test_flagsFromAnyRow_data() {
+            return [
+                { tag: "checkable item", block: checkableBlock, checkables: true, icons: false },
+                { tag: "item with an icon name", block: iconNameBlock, checkables: false, icons: true },
+                { tag: "item with an icon source", block: iconSourceBlock, checkables: false, icons: true },
+                { tag: "icon without a name", block: namelessIconBlock, checkables: false, icons: false },
+            ]
+        }
+
+        // Any row sets the flags, not only the menu's own rows: the plain row
+        // then lines up with it.
+        function test_flagsFromAnyRow(data) {
+            const menu = createTemporaryObject(menuComponent, root)
+            const plain = createTemporaryObject(rowComponent, null, { text: "Plain" })
+            menu.addItem(plain)
+            menu.addItem(createTemporaryObject(data.block, null))
+            menu.open()
+            tryVerify(() => menu.opened)
+            compare(list(menu).hasCheckables, data.checkables)
+            compare(list(menu).hasIcons, data.icons)
+            compare(plain.contentItem.children[0].width,
+                    data.checkables ? plain.indicator.width : Tessaro.Units.smallSpacing)
+            compare(plain.contentItem.children[1].visible, data.icons)
+        }
+
         // Leaving the highlighted row clears the highlight, unless the row
         // opens a sub-menu.
         function test_pointerLeave_data() {
@@ -305,8 +352,8 @@ Item {
 
         // An application's own list, declared or set at run time, takes the
         // style's place without a warning: the rows go to it alone, the
-        // paddings are the menu's margins, and (Qt hovers the rows of a list
-        // set at run time only) the pointer-leave rule follows it.
+        // paddings are the menu's margins, and the pointer-leave rule follows
+        // it.
         function test_replacedList_data() {
             return [
                 { tag: "declared", component: ownListMenu },
@@ -329,8 +376,6 @@ Item {
             compare(menu.leftPadding, menu.horizontalPadding)
             const row = menu.itemAt(0)
             compare(row.parent, own.contentItem)
-            if (data.component !== threeRowsMenu)
-                return
             mouseMove(row, row.width / 2, row.height / 2)
             tryVerify(() => row.highlighted)
             mouseMove(root, 5, root.height - 5)

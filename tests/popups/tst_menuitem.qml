@@ -48,6 +48,17 @@ Item {
         }
     }
 
+    // Content items of the application's own, declared.
+    Component {
+        id: nullContentRow
+        MenuItem { text: "Row"; contentItem: null }
+    }
+
+    Component {
+        id: ownContentRow
+        MenuItem { text: "Row"; contentItem: Text { topPadding: 20; text: "Own" } }
+    }
+
     Component { id: spyComponent; SignalSpy {} }
 
     Rectangle {
@@ -280,6 +291,36 @@ Item {
             verify(Qt.colorEqual(labelOf(row).color, row.Tessaro.Theme.textColor))
             row.enabled = false
             verify(Qt.colorEqual(labelOf(row).color, row.Tessaro.Theme.disabledTextColor))
+        }
+
+        // The baseline follows a content item the application gives, null or
+        // its own, declared or set at run time.
+        function test_replacedContent_data() {
+            return [
+                { tag: "declared null", component: nullContentRow, empty: true },
+                { tag: "declared item", component: ownContentRow, empty: false },
+                { tag: "null at run time", component: rowComponent, replace: "null", empty: true },
+                { tag: "item at run time", component: rowComponent, replace: "item", empty: false },
+            ]
+        }
+
+        function test_replacedContent(data) {
+            const row = createTemporaryObject(data.component, root, { width: 300 })
+            if (data.replace === "null")
+                row.contentItem = null
+            else if (data.replace === "item")
+                row.contentItem = Qt.createQmlObject("import QtQuick; Text { topPadding: 20; text: 'Own' }", row)
+            const content = row.contentItem
+            if (data.empty) {
+                compare(content, null)
+                compare(row.baselineOffset, 0)
+                compare(row.implicitContentWidth, 0)
+                return
+            }
+            verify(content instanceof Text)
+            verify(content.baselineOffset > 20)
+            compare(row.baselineOffset, content.y + content.baselineOffset)
+            compare(row.implicitContentWidth, content.implicitWidth)
         }
 
         // In a shown window the automatic mnemonic toggles a checkable row

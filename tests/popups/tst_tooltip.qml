@@ -18,6 +18,11 @@ Item {
     }
 
     Component {
+        id: declaredContentTip
+        ToolTip { contentItem: Item { implicitWidth: 100.2; implicitHeight: 17.5 } }
+    }
+
+    Component {
         id: ownerComponent
         Item {
             x: 150
@@ -133,11 +138,20 @@ Item {
             verify(!tip.visible)
         }
 
-        // Content sizes are rounded up before the paddings are added.
-        function test_size() {
-            const tip = createTemporaryObject(tipComponent, root, {
-                contentItem: Qt.createQmlObject("import QtQuick; Item { implicitWidth: 100.2; implicitHeight: 17.5 }", root)
-            })
+        function test_size_data() {
+            return [
+                { tag: "declared content", component: declaredContentTip },
+                { tag: "content set at run time", component: tipComponent },
+            ]
+        }
+
+        // Content sizes are rounded up before the paddings are added; the
+        // size follows a content item of the application's own.
+        function test_size(data) {
+            const tip = createTemporaryObject(data.component, root)
+            if (data.component === tipComponent)
+                tip.contentItem = Qt.createQmlObject("import QtQuick; Item { implicitWidth: 100.2; implicitHeight: 17.5 }",
+                                                     root)
             compare(tip.padding, 6)
             compare(tip.implicitWidth, 113)
             compare(tip.implicitHeight, 30)

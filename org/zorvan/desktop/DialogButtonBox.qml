@@ -14,8 +14,10 @@ T.DialogButtonBox {
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
+    // The row's own height, however tall the buttons: the template's content
+    // height is its tallest button's.
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             implicitContentHeight + topPadding + bottomPadding)
+                             (contentItem?.implicitHeight ?? 0) + topPadding + bottomPadding)
 
     contentWidth: (control.contentItem as ListView)?.contentWidth ?? 0
     spacing: Tessaro.Units.mediumSpacing

@@ -17,6 +17,11 @@ T.MenuItem {
 
     baselineOffset: (contentItem?.y ?? 0) + (contentItem?.baselineOffset ?? 0)
 
+    // The labels' ids keep Qt from deferring the content item, and a content
+    // item the application declares then arrives during completion without a
+    // change signal: announce it, so that the baseline follows.
+    Component.onCompleted: if (contentItem !== label?.parent) contentItemChanged()
+
     // A hidden row (also every row of a closed menu) leaves no gap.
     height: visible ? undefined : 0
 

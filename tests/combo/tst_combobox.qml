@@ -1,0 +1,494 @@
+import QtQuick
+import QtQuick.Templates as T
+import QtTest
+import org.zorvan.desktop
+import org.zorvan.desktop.private as Private
+import org.zorvan.tessaro as Tessaro
+
+// The combo box: the face's content size from the items, paddings, colour
+// sets and the editor, the icon hints, the pressed look while the menu fades,
+// the menu's rows for each kind of model, its width and keyboard selection,
+// the touch bar's editor, touch selection, replaced parts and the editor's
+// text rendering at each scale factor.
+Item {
+    id: root
+    width: 480
+    height: 400
+
+    Component { id: comboComponent; ComboBox {} }
+    Component { id: fieldComponent; TextField {} }
+    Component { id: scopeComponent; FocusScope { width: 200; height: 50 } }
+
+    ListModel {
+        id: fruit
+        ListElement { name: "Apple"; colour: "green" }
+        ListElement { name: "Pear"; colour: "yellow" }
+    }
+
+    // Item texts measured in the default font.
+    FontMetrics { id: defaultFont }
+    FontMetrics { id: largeFont; font.pixelSize: 30 }
+
+    Component {
+        id: popupWithoutExit
+        T.Popup { width: 100; height: 60 }
+    }
+    Component {
+        id: declaredPopup
+        ComboBox { model: ["One", "Two"]; popup: T.Popup { width: 100; height: 60 } }
+    }
+    Component {
+        id: declaredContent
+        ComboBox { model: ["One"]; width: 200; height: 60; contentItem: Text { text: "x"; topPadding: 20 } }
+    }
+    Component {
+        id: declaredNoContent
+        ComboBox { model: ["One"]; width: 200; height: 60; contentItem: null }
+    }
+
+    Component {
+        id: windowComponent
+        Window {
+            width: 300
+            height: 200
+            visible: true
+            property alias combo: combo
+            property alias search: search
+            ComboBox { id: combo; editable: true; model: ["One"] }
+            SearchField { id: search; y: 40 }
+        }
+    }
+
+    SignalSpy { id: activatedSpy; signalName: "activated" }
+
+    TestCase {
+        id: testCase
+        name: "ComboBox"
+        when: windowShown
+
+        function init() {
+            failOnWarning(/.*/)
+            mouseMove(root, root.width - 1, root.height - 1)
+        }
+
+        function cleanup() {
+            Tessaro.Settings.tabletMode = false
+            activatedSpy.clear()
+            activatedSpy.target = null
+        }
+
+        function createCombo(properties) {
+            return createTemporaryObject(comboComponent, root, properties ?? {})
+        }
+
+        // A click on the face; an editable combo box opens from the arrow's side.
+        function openMenu(combo) {
+            mouseClick(combo, combo.editable && !combo.mirrored ? combo.width - 10 : combo.width / 2, combo.height / 2)
+            tryVerify(() => combo.popup.opened)
+        }
+
+        function rowTexts(combo) {
+            const texts = []
+            for (let i = 0; i < combo.popup.count; ++i)
+                texts.push(combo.popup.itemAt(i).text)
+            return texts
+        }
+
+        function test_contentWidth_data() {
+            const long = "A rather longer third entry"
+            return [
+                { tag: "short texts", model: ["One", "Two"], expected: 75 },
+                { tag: "widest text", model: ["One", long, "Two"], expected: Math.trunc(defaultFont.boundingRect(long).width) },
+                // The face measures in the default font, not in its own.
+                { tag: "large font", model: ["One", long], font: 30, expected: Math.trunc(defaultFont.boundingRect(long).width) },
+                { tag: "object model", model: [{ name: "x" }, { name: long }], textRole: "name",
+                  expected: Math.trunc(defaultFont.boundingRect(long).width) },
+            ]
+        }
+
+        function test_contentWidth(data) {
+            const combo = createCombo({ textRole: data.textRole ?? "", model: data.model })
+            if (data.font)
+                combo.font.pixelSize = data.font
+            verify(data.expected >= 75)
+            compare(combo.background.contentWidth, data.expected)
+            if (data.font)
+                verify(largeFont.boundingRect(combo.textAt(1)).width > data.expected)
+        }
+
+        // Measured when the number of items changes, and only then.
+        function test_contentWidthFollowsCount() {
+            const model = Qt.createQmlObject("import QtQml.Models; ListModel {}", testCase)
+            const combo = createCombo({ textRole: "name" })
+            // Never measured while nothing came.
+            compare(combo.background.contentWidth, 0)
+            // The template announces a count with every model it is given.
+            combo.model = model
+            compare(combo.background.contentWidth, 75)
+            const wide = "An entry wider than the narrowest face"
+            model.append({ name: wide })
+            const wideWidth = Math.trunc(defaultFont.boundingRect(wide).width)
+            compare(combo.background.contentWidth, wideWidth)
+            // A rename keeps the width.
+            model.setProperty(0, "name", "One")
+            compare(combo.background.contentWidth, wideWidth)
+            model.append({ name: "Two" })
+            compare(combo.background.contentWidth, 75)
+            model.append({ name: wide })
+            compare(combo.background.contentWidth, wideWidth)
+            model.clear()
+            compare(combo.count, 0)
+            compare(combo.background.contentWidth, 75)
+            model.destroy()
+        }
+
+        function test_contentHeight_data() {
+            return [
+                { tag: "default font (at least 14)", font: defaultFont, expected: 16 },
+                { tag: "large font", font: largeFont, expected: Math.ceil(largeFont.height) + 2 },
+            ]
+        }
+
+        function test_contentHeight(data) {
+            verify(defaultFont.height <= 14)
+            const combo = createCombo({ model: ["One"], font: data.font.font })
+            compare(combo.background.contentHeight, data.expected)
+        }
+
+        function test_paddings_data() {
+            return [
+                { tag: "editable", editable: true, mirrored: false, left: 5, right: 24 },
+                { tag: "editable, mirrored", editable: true, mirrored: true, left: 24, right: 5 },
+                { tag: "not editable", editable: false, mirrored: false, left: 5, right: 5 },
+                { tag: "not editable, mirrored", editable: false, mirrored: true, left: 5, right: 5 },
+            ]
+        }
+
+        function test_paddings(data) {
+            const combo = createCombo({ model: ["One"], width: 200, editable: data.editable })
+            combo.LayoutMirroring.enabled = data.mirrored
+            compare(combo.mirrored, data.mirrored)
+            compare(combo.leftPadding, data.left)
+            compare(combo.rightPadding, data.right)
+            compare(combo.topPadding, 5)
+            compare(combo.bottomPadding, 5)
+            // The editor lies between them.
+            compare(combo.contentItem.x, data.left)
+            compare(combo.contentItem.width, 200 - data.left - data.right)
+            // The face fills the whole combo box.
+            compare(combo.background.width, 200)
+        }
+
+        function test_editable_data() {
+            return [
+                { tag: "not editable", editable: false, colorSet: Tessaro.Theme.Button },
+                { tag: "editable", editable: true, colorSet: Tessaro.Theme.View },
+            ]
+        }
+
+        function test_editable(data) {
+            const combo = createCombo({ model: ["One", "Two"], editable: data.editable })
+            const editor = combo.contentItem
+            compare(combo.Tessaro.Theme.colorSet, data.colorSet)
+            compare(combo.Tessaro.Theme.inherit, false)
+            compare(editor.visible, data.editable)
+            compare(editor.enabled, data.editable)
+            compare(combo.background.properties.editable, data.editable)
+            // The face always shows the current text, painted while there is no editor.
+            compare(combo.background.text, "One")
+            compare(combo.background.properties.iconColor, combo.Tessaro.Theme.textColor)
+            if (data.editable) {
+                combo.editText = "Typed"
+                compare(editor.text, "Typed")
+            } else {
+                compare(editor.text, "One")
+            }
+            // Switching at run time takes the other look.
+            combo.editable = !data.editable
+            compare(combo.Tessaro.Theme.colorSet, data.editable ? Tessaro.Theme.Button : Tessaro.Theme.View)
+            compare(combo.background.properties.editable, !data.editable)
+            compare(combo.background.properties.iconColor, combo.Tessaro.Theme.textColor)
+        }
+
+        function test_disabledEditor() {
+            const combo = createCombo({ model: ["One"], editable: true })
+            const editor = combo.contentItem
+            compare(editor.color, editor.Tessaro.Theme.textColor)
+            compare(editor.opacity, 1)
+            combo.enabled = false
+            compare(editor.color, editor.Tessaro.Theme.disabledTextColor)
+            compare(editor.opacity, 0.3)
+            verify(!Qt.colorEqual(editor.Tessaro.Theme.textColor, editor.Tessaro.Theme.disabledTextColor))
+        }
+
+        function test_icon_data() {
+            return [
+                { tag: "name", name: "document-open", source: "", expected: "document-open" },
+                { tag: "name before source", name: "document-open", source: "file:///icon.png", expected: "document-open" },
+                { tag: "source", name: "", source: "file:///icon.png", expected: "file:///icon.png" },
+                { tag: "none", name: "", source: "", expected: "" },
+            ]
+        }
+
+        function test_icon(data) {
+            const combo = createCombo({ model: ["One"] })
+            combo.Tessaro.StyleHints.iconName = data.name
+            combo.Tessaro.StyleHints.iconSource = data.source
+            compare(String(combo.background.properties.currentIcon), data.expected)
+            compare(combo.background.properties.iconColor, combo.Tessaro.Theme.textColor)
+        }
+
+        // The face looks pressed while the menu is open, and is released the
+        // moment the menu starts to fade out.
+        function test_pressedLook() {
+            const combo = createCombo({ model: ["One", "Two"] })
+            verify(!combo.background.on)
+            openMenu(combo)
+            verify(combo.down)
+            verify(combo.background.on)
+            combo.popup.close()
+            verify(combo.popup.exit.running)
+            verify(combo.popup.visible)
+            verify(combo.down)
+            verify(!combo.background.on)
+            tryVerify(() => !combo.popup.visible)
+            verify(!combo.down)
+            verify(!combo.background.on)
+        }
+
+        // An application's popup without an exit transition, declared or set
+        // later: pressing shows the pressed face and prints nothing.
+        function test_pressedLookOwnPopup_data() {
+            return [ { tag: "declared", declared: true }, { tag: "set later", declared: false } ]
+        }
+
+        function test_pressedLookOwnPopup(data) {
+            const combo = data.declared ? createTemporaryObject(declaredPopup, root)
+                                        : createCombo({ model: ["One", "Two"] })
+            if (!data.declared)
+                combo.popup = createTemporaryObject(popupWithoutExit, root)
+            const popup = combo.popup
+            verify(!(popup instanceof T.Menu))
+            compare(popup.exit, null)
+            mousePress(combo)
+            verify(combo.background.on)
+            mouseRelease(combo)
+            tryVerify(() => popup.opened)
+            verify(combo.background.on)
+            popup.close()
+            verify(!combo.background.on)
+        }
+
+        function test_models_data() {
+            return [
+                { tag: "string list", model: ["One", "Two"], textRole: "", rows: ["One", "Two"] },
+                { tag: "number", model: 2, textRole: "", rows: ["0", "1"] },
+                { tag: "objects, text role", model: [{ name: "Apple" }, { name: "Pear" }], textRole: "name",
+                  rows: ["Apple", "Pear"] },
+                // No one text: the rows show what the face shows.
+                { tag: "objects, no text role", model: [{ name: "Apple" }, { name: "Pear" }], textRole: "",
+                  rows: ["Apple", "Pear"] },
+                { tag: "objects, missing role", model: [{ name: "Apple" }, { name: "Pear" }], textRole: "size",
+                  rows: ["", ""] },
+                { tag: "list model, text role", model: fruit, textRole: "colour", rows: ["green", "yellow"] },
+                { tag: "list model, no text role", model: fruit, textRole: "", rows: ["", ""] },
+            ]
+        }
+
+        function test_models(data) {
+            const combo = createCombo({ textRole: data.textRole, model: data.model })
+            openMenu(combo)
+            compare(rowTexts(combo), data.rows)
+            compare(combo.background.text, data.rows[0])
+            compare(combo.popup.itemAt(0).highlighted, true)
+            compare(combo.popup.itemAt(1).highlighted, false)
+        }
+
+        // Exactly as wide as its widest row plus its paddings, also when that
+        // is narrower than the face.
+        function test_menuWidth_data() {
+            return [
+                { tag: "narrower than the face", width: 400 },
+                { tag: "wider than the face", width: 60 },
+            ]
+        }
+
+        function test_menuWidth(data) {
+            const combo = createCombo({ model: ["One", "A somewhat longer entry", "Two"], width: data.width })
+            openMenu(combo)
+            const menu = combo.popup
+            let widest = 0
+            for (let i = 0; i < menu.count; ++i)
+                widest = Math.max(widest, menu.itemAt(i).implicitWidth)
+            compare(menu.width, widest + menu.leftPadding + menu.rightPadding)
+            verify(data.width > menu.width === (data.width === 400))
+            // Right below the face, at its left edge.
+            const origin = menu.contentItem.parent.mapToItem(combo, 0, 0)
+            compare(menu.y, combo.height)
+            compare(origin.x, 0)
+        }
+
+        function test_keyboard_data() {
+            return [
+                { tag: "down, return", keys: [Qt.Key_Down, Qt.Key_Return], current: 1, activated: 1 },
+                { tag: "down twice, up, enter", keys: [Qt.Key_Down, Qt.Key_Down, Qt.Key_Up, Qt.Key_Enter], current: 1, activated: 1 },
+                { tag: "down past the end", keys: [Qt.Key_Down, Qt.Key_Down, Qt.Key_Down, Qt.Key_Return], current: 2, activated: 1 },
+                { tag: "down, escape", keys: [Qt.Key_Down, Qt.Key_Escape], current: 0, activated: 0 },
+                // The pointer on the last row, then away from the menu: the
+                // row stays highlighted and the keys move on from it.
+                { tag: "after hovering", hovered: 2, keys: [Qt.Key_Up, Qt.Key_Return], current: 1, activated: 1 },
+                { tag: "editable, after hovering", editable: true, hovered: 2, keys: [Qt.Key_Up, Qt.Key_Return],
+                  current: 1, activated: 1 },
+            ]
+        }
+
+        function test_keyboard(data) {
+            const combo = createCombo({ model: ["One", "Two", "Three"], editable: data.editable ?? false })
+            activatedSpy.target = combo
+            openMenu(combo)
+            if (data.hovered !== undefined) {
+                const row = combo.popup.itemAt(data.hovered)
+                mouseMove(row)
+                tryVerify(() => row.hovered)
+                mouseMove(root, root.width - 1, root.height - 1)
+                tryVerify(() => !row.hovered)
+                verify(row.highlighted)
+                compare(combo.highlightedIndex, data.hovered)
+                // The keys, and the editor's focus, stay with the combo box.
+                verify(data.editable ? combo.contentItem.activeFocus : combo.activeFocus)
+            }
+            for (const key of data.keys) {
+                keyClick(key)
+                if (key === Qt.Key_Down || key === Qt.Key_Up)
+                    verify(combo.popup.itemAt(combo.highlightedIndex).highlighted)
+            }
+            tryVerify(() => !combo.popup.visible)
+            compare(combo.currentIndex, data.current)
+            compare(combo.displayText, ["One", "Two", "Three"][data.current])
+            compare(activatedSpy.count, data.activated)
+        }
+
+        function test_clickRow() {
+            const combo = createCombo({ model: ["One", "Two", "Three"] })
+            activatedSpy.target = combo
+            openMenu(combo)
+            const row = combo.popup.itemAt(2)
+            mouseMove(row)
+            tryVerify(() => combo.highlightedIndex === 2)
+            verify(row.highlighted)
+            mouseClick(row)
+            tryVerify(() => !combo.popup.visible)
+            compare(combo.currentIndex, 2)
+            compare(activatedSpy.count, 1)
+        }
+
+        // The shared touch bar acts on the editor that last took active
+        // focus, each time it does. The combo box stands in a focus scope of
+        // its own, as in a page or a popup: the editor keeps its focus in it
+        // while the text field is focused.
+        function test_toolBarTarget() {
+            const field = createTemporaryObject(fieldComponent, root, { y: 100 })
+            const scope = createTemporaryObject(scopeComponent, root)
+            const combo = createTemporaryObject(comboComponent, scope, { model: ["One"], editable: true })
+            const bar = Private.MobileTextActionsToolBar
+            for (let round = 0; round < 2; ++round) {
+                field.forceActiveFocus()
+                compare(bar.controlRoot, field)
+                mouseClick(combo.contentItem)
+                verify(combo.contentItem.activeFocus)
+                compare(bar.controlRoot, combo.contentItem)
+            }
+            bar.shouldBeVisible = false
+            mouseClick(combo.contentItem)
+            verify(bar.shouldBeVisible)
+            combo.editText = "Changed"
+            verify(!bar.shouldBeVisible)
+        }
+
+        function test_pressAndHold_data() {
+            return [
+                { tag: "tablet", tablet: true, selected: "second" },
+                { tag: "desktop", tablet: false, selected: "" },
+            ]
+        }
+
+        function test_pressAndHold(data) {
+            Tessaro.Settings.tabletMode = data.tablet
+            const combo = createCombo({ model: ["first second third"], editable: true, width: 300 })
+            const editor = combo.contentItem
+            compare(editor.selectByMouse, !data.tablet)
+            compare(editor.cursorDelegate !== null, data.tablet)
+            const word = editor.positionToRectangle(8)
+            const held = Application.styleHints.mousePressAndHoldInterval
+            mousePress(editor, word.x, editor.height / 2)
+            // Held longer than the press-and-hold interval.
+            wait(held + 100)
+            mouseRelease(editor, word.x, editor.height / 2)
+            compare(editor.selectedText, data.selected)
+        }
+
+        // The selection's start handle stands at fixed offsets from the
+        // start of the selection in the editor.
+        function test_selectionHandle() {
+            Tessaro.Settings.tabletMode = true
+            const combo = createCombo({ model: ["first second third"], editable: true, width: 300 })
+            const editor = combo.contentItem
+            const handle = combo.children.find(child => child instanceof Private.MobileCursor && child.selectionStartHandle)
+            verify(handle)
+            compare(handle.target, editor)
+            editor.select(6, 12)
+            const start = editor.positionToRectangle(6)
+            compare(handle.x, start.x + 5)
+            compare(handle.y, start.y + 6)
+        }
+
+        // The baseline follows the content item the combo box ends up with,
+        // declared or set later.
+        function test_replacedContent_data() {
+            return [
+                { tag: "declared item", declared: declaredContent, ownItem: true },
+                { tag: "declared null", declared: declaredNoContent, ownItem: false },
+                { tag: "item set later", declared: null, ownItem: true },
+                { tag: "null set later", declared: null, ownItem: false },
+            ]
+        }
+
+        function test_replacedContent(data) {
+            const combo = data.declared ? createTemporaryObject(data.declared, root)
+                                        : createCombo({ model: ["One"], width: 200, height: 60 })
+            if (!data.declared) {
+                combo.contentItem = data.ownItem
+                    ? Qt.createQmlObject("import QtQuick; Text { text: 'x'; topPadding: 20 }", combo) : null
+            }
+            if (data.ownItem) {
+                verify(combo.contentItem instanceof Text)
+                verify(combo.contentItem.baselineOffset > 20)
+                compare(combo.baselineOffset, combo.contentItem.y + combo.contentItem.baselineOffset)
+            } else {
+                compare(combo.contentItem, null)
+                compare(combo.baselineOffset, 0)
+            }
+            openMenu(combo)
+            combo.popup.close()
+        }
+
+        // Native text rendering is faulty at fractional scale factors; the
+        // platform has a screen at 1, 1.25 and 2.
+        function test_renderType_data() {
+            return [
+                { tag: "1", screen: "whole", renderType: Text.NativeRendering },
+                { tag: "1.25", screen: "fractional", renderType: Text.QtRendering },
+                { tag: "2", screen: "double", renderType: Text.NativeRendering },
+            ]
+        }
+
+        function test_renderType(data) {
+            const screen = Qt.application.screens.find(s => s.name === data.screen)
+            verify(screen)
+            const window = createTemporaryObject(windowComponent, null, { screen: screen, x: screen.virtualX + 10, y: 10 })
+            tryCompare(window.combo.contentItem.Screen, "devicePixelRatio", screen.devicePixelRatio)
+            compare(window.combo.contentItem.renderType, data.renderType)
+            compare(window.search.contentItem.renderType, data.renderType)
+        }
+    }
+}
