@@ -6,6 +6,7 @@
 #include "styleelements.h"
 #include "stylewatcher.h"
 
+#include <QtCore/private/qmetaobject_p.h>
 #include <QtCore/qcache.h>
 #include <QtCore/qcoreapplication.h>
 #include <QtCore/qdatastream.h>
@@ -19,6 +20,8 @@
 #include <QtQuick/qsgrendererinterface.h>
 #include <QtQml/private/qqmlabstractbinding_p.h>
 #include <QtQml/private/qqmldata_p.h>
+#include <QtQml/private/qqmlengine_p.h>
+#include <QtQml/private/qqmljavascriptexpression_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquickpalette_p.h>
 #include <QtWidgets/qapplication.h>
@@ -782,6 +785,14 @@ QRectF StyleItem::computeBoundingRect(const QList<QRectF> &rects) const
 
 qreal StyleItem::textHeight(const QString &text) const
 {
+    // A binding that measures text with this follows the font it measures in.
+    if (QQmlEngine *engine = qmlEngine(this)) {
+        if (QQmlPropertyCapture *capture = QQmlEnginePrivate::get(engine)->propertyCapture) {
+            static const QMetaProperty font = staticMetaObject.property(staticMetaObject.indexOfProperty("font"));
+            static const int fontChanged = QMetaObjectPrivate::signalIndex(font.notifySignal());
+            capture->captureProperty(const_cast<StyleItem *>(this), font.propertyIndex(), fontChanged);
+        }
+    }
     const QFontMetricsF fm(m_font);
     if (text.isEmpty())
         return fm.height();
@@ -946,13 +957,18 @@ void StyleItem::settleInputBindings()
     QQmlData *data = QQmlData::get(this);
     if (!data)
         return;
-    QList<QQmlAbstractBinding::Ptr> pending;
+    // In the order of the list: the control and the font first, which a
+    // binding may read through a function (`textHeight("")`) that no change
+    // would run again.
+    QList<std::pair<qsizetype, QQmlAbstractBinding::Ptr>> pending;
     for (QQmlAbstractBinding *b = data->bindings; b; b = b->nextBinding()) {
-        if (inputs.contains(b->targetPropertyIndex().coreIndex()))
-            pending << QQmlAbstractBinding::Ptr(b);
+        const qsizetype rank = inputs.indexOf(b->targetPropertyIndex().coreIndex());
+        if (rank >= 0)
+            pending.append({rank, QQmlAbstractBinding::Ptr(b)});
     }
-    for (const QQmlAbstractBinding::Ptr &b : std::as_const(pending))
-        b->setEnabled(true, QQmlPropertyData::BypassInterceptor | QQmlPropertyData::DontRemoveBinding);
+    std::stable_sort(pending.begin(), pending.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &b : std::as_const(pending))
+        b.second->setEnabled(true, QQmlPropertyData::BypassInterceptor | QQmlPropertyData::DontRemoveBinding);
 }
 
 void StyleItem::updateGeometry()

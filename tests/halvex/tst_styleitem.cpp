@@ -2119,6 +2119,8 @@ void tst_StyleItem::qmlUse()
                 property int toolButtonStyle: Qt.ToolButtonIconOnly
                 property string orientation: "Top"
                 property real length: 10
+                // Measured in the item's font, and measured again when it changes.
+                property real lineHeight: textHeight("")
                 contentWidth: root.measured
                 value: root.progress * 1000
                 TextMetrics { id: metrics; text: "99" }
@@ -2157,6 +2159,12 @@ void tst_StyleItem::qmlUse()
     QVERIFY(spin);
     QCOMPARE(spin->contentWidth(), 80);
     QCOMPARE(spin->value(), 999);
+    const qreal lineHeight = spin->property("lineHeight").toReal();
+    QFont large = spin->font();
+    large.setPixelSize(40);
+    spin->setFont(large);
+    QCOMPARE(spin->property("lineHeight").toReal(), QFontMetricsF(large).height());
+    QVERIFY(spin->property("lineHeight").toReal() > lineHeight);
     QVERIFY(spin->property("fullRectSizeHint").toRectF().width() > 0);
     auto *loaded = root->property("loaded").value<StyleItem *>();
     QVERIFY(loaded);
