@@ -1,4 +1,5 @@
 pragma Singleton
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import org.zorvan.tessaro as Tessaro
@@ -111,37 +112,42 @@ T.Popup {
         }
     }
 
-    contentItem: Row {
-        spacing: Tessaro.Units.smallSpacing
-        ActionButton {
-            objectName: "cut"
-            text: qsTr("Cut")
-            iconName: "edit-cut-symbolic"
-            visible: root.__plain
-            enabled: root.__hasSelection && !root.__readOnly
-            onClicked: root.__cut()
-        }
-        ActionButton {
-            objectName: "copy"
-            text: qsTr("Copy")
-            iconName: "edit-copy-symbolic"
-            visible: root.__plain
-            enabled: root.__hasSelection
-            onClicked: root.__copy()
-        }
-        ActionButton {
-            objectName: "paste"
-            text: qsTr("Paste")
-            iconName: "edit-paste-symbolic"
-            enabled: root.__canPaste && !root.__readOnly
-            onClicked: root.__paste()
-        }
-        ActionButton {
-            objectName: "selectAll"
-            text: qsTr("Select All")
-            iconName: "edit-select-all-symbolic"
-            enabled: root.__length > 0 && !root.__allSelected
-            onClicked: root.__selectAll()
+    // The buttons and their icons are made only while the bar shows: most
+    // applications never show it, yet every editor makes it exist.
+    contentItem: Loader {
+        active: root.visible
+        sourceComponent: Row {
+            spacing: Tessaro.Units.smallSpacing
+            ActionButton {
+                objectName: "cut"
+                text: qsTr("Cut")
+                iconName: "edit-cut-symbolic"
+                visible: root.__plain
+                enabled: root.__hasSelection && !root.__readOnly
+                onClicked: root.__cut()
+            }
+            ActionButton {
+                objectName: "copy"
+                text: qsTr("Copy")
+                iconName: "edit-copy-symbolic"
+                visible: root.__plain
+                enabled: root.__hasSelection
+                onClicked: root.__copy()
+            }
+            ActionButton {
+                objectName: "paste"
+                text: qsTr("Paste")
+                iconName: "edit-paste-symbolic"
+                enabled: root.__canPaste && !root.__readOnly
+                onClicked: root.__paste()
+            }
+            ActionButton {
+                objectName: "selectAll"
+                text: qsTr("Select All")
+                iconName: "edit-select-all-symbolic"
+                enabled: root.__length > 0 && !root.__allSelected
+                onClicked: root.__selectAll()
+            }
         }
     }
 

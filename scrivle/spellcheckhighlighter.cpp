@@ -64,6 +64,8 @@ SpellcheckHighlighter::SpellcheckHighlighter(QObject *parent)
     connect(&m_rehighlightTimer, &QTimer::timeout, this, &SpellcheckHighlighter::flushRehighlights);
     if (m_speller) {
         connect(m_speller.data(), &Speller::wordsChanged, this, &SpellcheckHighlighter::rehighlightAll);
+        // Text met before the dictionary was read is checked now.
+        connect(m_speller.data(), &Speller::loaded, this, &SpellcheckHighlighter::rehighlightAll);
     }
 }
 
@@ -186,7 +188,9 @@ bool SpellcheckHighlighter::unmarkBlock(const QTextBlock &block)
 bool SpellcheckHighlighter::markBlock(const QTextBlock &block)
 {
     QTextLayout *layout = block.layout();
-    if (!layout || !m_speller)
+    // Nothing is checked until the dictionary is read; the speller's
+    // loaded() checks the whole text then.
+    if (!layout || !m_speller || !m_speller->isLoaded())
         return false;
     QList<QTextLayout::FormatRange> others;
     QList<QTextLayout::FormatRange> previous;

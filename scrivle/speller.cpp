@@ -12,6 +12,7 @@
 #include <QtCore/qsavefile.h>
 #include <QtCore/qstandardpaths.h>
 #include <QtCore/qtimezone.h>
+#include <QtConcurrent/qtconcurrentrun.h>
 
 #include <hunspell.hxx>
 
@@ -105,34 +106,95 @@ QString composed(const QString &word)
     return word.normalized(QString::NormalizationForm_C);
 }
 
-} // namespace
-
-Speller::Speller(const QString &language, const QString &affPath, const QString &dicPath)
-    : m_language(language)
+// The encoding an .aff file declares on its "SET" line, as hunspell reads
+// it (ISO8859-1 without one).
+QByteArray declaredEncoding(const QString &affPath)
 {
-    m_hunspell = std::make_unique<Hunspell>(QFile::encodeName(affPath).constData(),
-                                            QFile::encodeName(dicPath).constData());
-    m_encoding = converterName(QByteArray::fromStdString(m_hunspell->get_dict_encoding()));
-    m_encoder = QStringEncoder(m_encoding.constData());
-    m_decoder = QStringDecoder(m_encoding.constData());
-    if (!m_encoder.isValid() || !m_decoder.isValid()) {
-        qWarning("SpellcheckHighlighter: the %s dictionary's encoding %s is unknown; it is not used",
-                 qPrintable(language), m_encoding.constData());
-        m_hunspell.reset();
-        return;
-    }
-
-    QFile personal(personalDictionaryPath(language));
-    if (personal.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        while (!personal.atEnd()) {
-            const QString word = composed(QString::fromUtf8(personal.readLine()).trimmed());
-            if (isAcceptableWord(word))
-                addToHunspell(word);
+    QFile aff(affPath);
+    if (aff.open(QIODevice::ReadOnly)) {
+        bool first = true;
+        while (!aff.atEnd()) {
+            QByteArray line = aff.readLine();
+            if (first && line.startsWith("\xEF\xBB\xBF"))
+                line.remove(0, 3);
+            first = false;
+            if (line.startsWith("SET")) {
+                const QList<QByteArray> fields = line.simplified().split(' ');
+                if (fields.size() >= 2)
+                    return fields.at(1);
+            }
         }
     }
+    return QByteArrayLiteral("ISO8859-1");
 }
 
+} // namespace
+
+Speller::Speller(const QString &language, const QString &affPath, const QString &dicPath, const QByteArray &encoding)
+    : m_language(language)
+    , m_encoding(encoding)
+    , m_encoder(encoding.constData())
+    , m_decoder(encoding.constData())
+{
+    // Reading a large dictionary takes longer than making a whole window:
+    // it is read on a worker thread, and text is checked once it is there.
+    m_loading = QtConcurrent::run(&Speller::load, affPath, dicPath, encoding, personalDictionaryPath(language));
+    connect(&m_loadWatcher, &QFutureWatcherBase::finished, this, [this] {
+        takeDictionary();
+        emit loaded();
+    });
+    m_loadWatcher.setFuture(m_loading);
+}
+
+Speller::Dictionary Speller::load(const QString &affPath, const QString &dicPath, const QByteArray &encoding,
+                                  const QString &personalPath)
+{
+    Dictionary out;
+    out.hunspell = std::make_shared<Hunspell>(QFile::encodeName(affPath).constData(), QFile::encodeName(dicPath).constData());
+    QStringEncoder encoder(encoding.constData());
+    QFile personal(personalPath);
+    if (!personalPath.isEmpty() && personal.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        while (!personal.atEnd()) {
+            const QString word = composed(QString::fromUtf8(personal.readLine()).trimmed());
+            if (!isAcceptableWord(word))
+                continue;
+            const QByteArray encoded = encoder.encode(word);
+            if (encoder.hasError()) {
+                out.unencodable.insert(word);
+                encoder = QStringEncoder(encoding.constData());
+            } else {
+                out.hunspell->add(encoded.toStdString());
+            }
+        }
+    }
+    return out;
+}
+
+// The worker thread holds nothing of the speller: one that goes while its
+// dictionary is still being read leaves the worker to finish and drop it.
 Speller::~Speller() = default;
+
+bool Speller::isLoaded() const
+{
+    if (!m_hunspell && m_loading.isFinished())
+        takeDictionary();
+    return m_hunspell != nullptr;
+}
+
+void Speller::takeDictionary() const
+{
+    if (m_hunspell)
+        return;
+    const Dictionary dictionary = m_loading.result();
+    m_hunspell = dictionary.hunspell;
+    m_added.unite(dictionary.unencodable);
+}
+
+Hunspell *Speller::hunspell() const
+{
+    takeDictionary();
+    return m_hunspell.get();
+}
 
 QStringList Speller::dictionaryDirectories()
 {
@@ -206,10 +268,16 @@ QSharedPointer<Speller> Speller::forLanguage(const QString &language)
     if (dir == scan.directoryOf.constEnd())
         return {};
     const QString base = *dir + QLatin1Char('/') + language;
-    QSharedPointer<Speller> speller(new Speller(language, base + QStringLiteral(".aff"), base + QStringLiteral(".dic")));
+    const QString affPath = base + QStringLiteral(".aff");
     // A dictionary in an encoding we cannot convert is remembered as none.
-    if (!speller->m_hunspell)
-        speller.reset();
+    const QByteArray encoding = converterName(declaredEncoding(affPath));
+    QSharedPointer<Speller> speller;
+    if (QStringEncoder(encoding.constData()).isValid() && QStringDecoder(encoding.constData()).isValid()) {
+        speller.reset(new Speller(language, affPath, base + QStringLiteral(".dic"), encoding));
+    } else {
+        qWarning("SpellcheckHighlighter: the %s dictionary's encoding %s is unknown; it is not used",
+                 qPrintable(language), encoding.constData());
+    }
     cache().insert(language, speller);
     return speller;
 }
@@ -265,7 +333,7 @@ bool Speller::isCorrect(const QString &word) const
     if (m_ignored.contains(text) || m_added.contains(text))
         return true;
     std::string encoded;
-    return encode(text, &encoded) && m_hunspell->spell(encoded);
+    return encode(text, &encoded) && hunspell()->spell(encoded);
 }
 
 QStringList Speller::suggestions(const QString &word, int max) const
@@ -274,7 +342,7 @@ QStringList Speller::suggestions(const QString &word, int max) const
     std::string encoded;
     if (word.isEmpty() || max <= 0 || !encode(composed(word), &encoded))
         return result;
-    for (const std::string &suggestion : m_hunspell->suggest(encoded)) {
+    for (const std::string &suggestion : hunspell()->suggest(encoded)) {
         const QString text = decode(suggestion);
         if (!text.isEmpty() && !result.contains(text))
             result << text;
@@ -288,7 +356,7 @@ void Speller::addToHunspell(const QString &word)
 {
     std::string encoded;
     if (encode(word, &encoded))
-        m_hunspell->add(encoded);
+        hunspell()->add(encoded);
     else
         m_added.insert(word);
 }

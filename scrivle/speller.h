@@ -1,6 +1,7 @@
 // Spell checking with hunspell, shared by every highlighter of one language.
 #pragma once
 
+#include <QtCore/qfuturewatcher.h>
 #include <QtCore/qobject.h>
 #include <QtCore/qset.h>
 #include <QtCore/qsharedpointer.h>
@@ -39,6 +40,11 @@ public:
 
     QString language() const { return m_language; }
 
+    // Whether the dictionary has been read. A speller reads it on a worker
+    // thread from its creation on, so that making one holds up nothing;
+    // the members below that need the dictionary wait for it.
+    bool isLoaded() const;
+
     // Words are compared in their composed form (NFC). A word that the
     // dictionary's encoding cannot hold is not one of its words.
     bool isCorrect(const QString &word) const;
@@ -55,9 +61,24 @@ public:
 signals:
     // The set of accepted words grew: highlighters check their text again.
     void wordsChanged();
+    // The dictionary has been read: text left unchecked until now can be checked.
+    void loaded();
 
 private:
-    Speller(const QString &language, const QString &affPath, const QString &dicPath);
+    // What the worker thread hands over: the dictionary with the personal
+    // word list added, and the words of that list the encoding cannot hold.
+    struct Dictionary
+    {
+        std::shared_ptr<Hunspell> hunspell;
+        QSet<QString> unencodable;
+    };
+
+    Speller(const QString &language, const QString &affPath, const QString &dicPath, const QByteArray &encoding);
+    static Dictionary load(const QString &affPath, const QString &dicPath, const QByteArray &encoding,
+                           const QString &personalPath);
+    // The dictionary, waited for while it is still being read.
+    Hunspell *hunspell() const;
+    void takeDictionary() const;
     void addToHunspell(const QString &word);
     bool encode(const QString &word, std::string *bytes) const;
     QString decode(const std::string &bytes) const;
@@ -65,14 +86,16 @@ private:
     static void writeToPersonalDictionary(const QString &path, const QString &word);
 
     QString m_language;
-    std::unique_ptr<Hunspell> m_hunspell;
+    QFuture<Dictionary> m_loading;
+    QFutureWatcher<Dictionary> m_loadWatcher;
+    mutable std::shared_ptr<Hunspell> m_hunspell;
     // Words pass to and from hunspell in the dictionary's own encoding.
     QByteArray m_encoding;
     mutable QStringEncoder m_encoder;
     mutable QStringDecoder m_decoder;
     QSet<QString> m_ignored;
     // Words added that the dictionary's encoding cannot hold.
-    QSet<QString> m_added;
+    mutable QSet<QString> m_added;
 };
 
 } // namespace Scrivle

@@ -20,15 +20,16 @@
 #include <QtQuick/qsgtexture.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
 QIcon lookUp(const QString &name, bool *symbolic)
 {
-    QIcon icon = QIcon::fromTheme(name);
+    QIcon icon = zorvan::themeIcon(name);
     *symbolic = name.endsWith(QLatin1String("-symbolic"));
     if (icon.isNull() && !*symbolic) {
-        icon = QIcon::fromTheme(name + QLatin1String("-symbolic"));
+        icon = zorvan::themeIcon(name + QLatin1String("-symbolic"));
         *symbolic = !icon.isNull();
     }
     return icon;
@@ -119,6 +120,21 @@ QIcon themeIcon(const QString &name, bool *symbolic)
     }
     *symbolic = it->symbolic;
     return it->icon;
+}
+
+// The device pixels an icon is drawn at: its size, shrunk alike on both
+// sides to at most maxPictureSide; none for NaN, negative and empty sizes.
+// A larger icon shows its largest picture, centred.
+constexpr int maxPictureSide = 2048;
+
+QSize picturePixels(qreal w, qreal h)
+{
+    if (!(w > 0) || !(h > 0))
+        return QSize();
+    w = std::min<qreal>(w, std::numeric_limits<int>::max());
+    h = std::min<qreal>(h, std::numeric_limits<int>::max());
+    const qreal scale = std::min<qreal>(1.0, maxPictureSide / std::max(w, h));
+    return QSize(std::max(1, qRound(w * scale)), std::max(1, qRound(h * scale)));
 }
 
 // The picture of a theme icon at a size and mode, drawn once.
@@ -269,8 +285,7 @@ void Icon::updatePolish()
         return;
     m_imageDirty = false;
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    const QSize pixelSize(qRound(width() * dpr), qRound(height() * dpr));
-    m_image = render(pixelSize);
+    m_image = render(picturePixels(width() * dpr, height() * dpr));
     m_imageDpr = dpr;
     m_textureDirty = true;
     update();

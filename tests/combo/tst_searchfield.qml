@@ -25,6 +25,44 @@ Item {
 
     SignalSpy { id: clearSpy; signalName: "clearButtonPressed" }
 
+    component OwnIndicator: Rectangle { implicitWidth: 30; implicitHeight: 10; color: "red" }
+    Component { id: ownIndicator; OwnIndicator {} }
+    Component {
+        id: declaredIndicators
+        SearchField {
+            width: 200
+            text: "apple"
+            searchIndicator.indicator: OwnIndicator {}
+            clearIndicator.indicator: null
+            contentItem: TextInput {}
+        }
+    }
+
+    // An application's own popup listing the suggestions of the field's
+    // delegate model, declared or set later.
+    Component {
+        id: listPopup
+        T.Popup {
+            property alias list: ownList
+            width: 200
+            height: 120
+            contentItem: ListView { id: ownList }
+        }
+    }
+    Component {
+        id: declaredListPopup
+        SearchField {
+            id: declaredListField
+            width: 200
+            suggestionModel: root.fruit
+            popup: T.Popup {
+                width: 200
+                height: 120
+                contentItem: ListView { model: declaredListField.delegateModel }
+            }
+        }
+    }
+
     TestCase {
         id: testCase
         name: "SearchField"
@@ -66,6 +104,8 @@ Item {
             for (const character of text)
                 keyClick(character)
             tryVerify(() => field.popup.opened)
+            // The list makes its rows when it is laid out.
+            waitForPolish(list(field))
         }
 
         function test_paddings_data() {
@@ -114,6 +154,30 @@ Item {
             compare(field.rightPadding, button.width + 1)
             field.text = ""
             compare(field.rightPadding, 0)
+        }
+
+        // The paddings follow the indicators the field ends up with, declared
+        // or set later; a missing one leaves no room.
+        function test_replacedParts_data() {
+            return [ { tag: "declared", declared: true }, { tag: "set later", declared: false } ]
+        }
+
+        function test_replacedParts(data) {
+            const field = data.declared ? createTemporaryObject(declaredIndicators, root)
+                                        : createField({ text: "apple" })
+            if (!data.declared) {
+                field.searchIndicator.indicator = createTemporaryObject(ownIndicator, field)
+                field.clearIndicator.indicator = null
+                field.contentItem = Qt.createQmlObject("import QtQuick; TextInput {}", field)
+            }
+            compare(field.searchIndicator.indicator.width, 30)
+            compare(field.leftPadding, 30 + 3 * s)
+            compare(field.rightPadding, 0)
+            verify(field.contentItem instanceof TextInput)
+            compare(field.contentItem.x, 30 + 3 * s)
+            compare(field.contentItem.width, field.width - 30 - 3 * s)
+            field.searchIndicator.indicator = null
+            compare(field.leftPadding, 0)
         }
 
         function test_indicatorOffset_data() {
@@ -314,6 +378,36 @@ Item {
             compare(row.Tessaro.Theme.colorSet, Tessaro.Theme.View)
             compare(row.Tessaro.Theme.backgroundColor, field.popup.contentItem.Tessaro.Theme.backgroundColor)
             compare(field.popup.Tessaro.Theme.inherit, data.inherit)
+        }
+
+        // The suggestions go to the list of the popup the field ends up
+        // with, declared or set later: each one in that list, in order.
+        function test_ownListPopup_data() {
+            return [ { tag: "declared", declared: true }, { tag: "set later", declared: false } ]
+        }
+
+        function test_ownListPopup(data) {
+            let field = null
+            if (data.declared) {
+                field = createTemporaryObject(declaredListPopup, root)
+            } else {
+                field = createField()
+                const popup = createTemporaryObject(listPopup, root)
+                field.popup = popup
+                popup.list.model = field.delegateModel
+            }
+            const list = field.popup.contentItem as ListView
+            field.popup.open()
+            verify(field.popup.opened)
+            compare(list.count, root.fruit.length)
+            waitForPolish(list)
+            for (let i = 0; i < 3; ++i) {
+                const row = list.itemAtIndex(i)
+                verify(row)
+                compare(row.text, root.fruit[i])
+                compare(row.parent, list.contentItem)
+                compare(row.y, i * row.height)
+            }
         }
 
         function test_highlightFollowsKeys() {

@@ -22,8 +22,9 @@ T.Menu {
     margins: 0
 
     // The scroll bar stands in the padding on the trailing side.
-    rightPadding: scrollbar.visible && !control.mirrored ? scrollbar.width : undefined
-    leftPadding: scrollbar.visible && control.mirrored ? scrollbar.width : undefined
+    // (Neither once the application destroys the list that holds it.)
+    rightPadding: scrollbar?.visible && !control.mirrored ? scrollbar.width : undefined
+    leftPadding: scrollbar?.visible && control.mirrored ? scrollbar.width : undefined
     horizontalPadding: style.pixelMetric("menuhmargin")
     verticalPadding: style.pixelMetric("menuvmargin")
 
@@ -46,8 +47,12 @@ T.Menu {
         implicitWidth: {
             const rows = listview.contentItem.children
             let widest = 0
-            for (let i = 0; i < rows.length; ++i)
-                widest = Math.max(widest, rows[i]?.implicitWidth ?? 0)
+            // A row's NaN or infinite width would leave the menu no width to settle on.
+            for (let i = 0; i < rows.length; ++i) {
+                const w = rows[i]?.implicitWidth ?? 0
+                if (Number.isFinite(w))
+                    widest = Math.max(widest, w)
+            }
             return Math.max(1, listview.contentWidth, widest)
         }
         // The visible rows and one pixel, so that no scroll bar shows for want
@@ -55,8 +60,11 @@ T.Menu {
         implicitHeight: {
             const rows = listview.contentItem.visibleChildren
             let sum = 1
-            for (let i = 0; i < rows.length; ++i)
-                sum += rows[i]?.implicitHeight ?? 0
+            for (let i = 0; i < rows.length; ++i) {
+                const h = rows[i]?.implicitHeight ?? 0
+                if (Number.isFinite(h))
+                    sum += h
+            }
             return Math.max(1, listview.contentHeight, sum)
         }
 
@@ -76,9 +84,9 @@ T.Menu {
             id: scrollbar
             // Beside the list, in the room the padding makes for it.
             parent: listview.parent
-            anchors.top: listview.top
-            anchors.left: listview.right
-            anchors.bottom: listview.bottom
+            anchors.top: listview?.top
+            anchors.left: listview?.right
+            anchors.bottom: listview?.bottom
         }
     }
 

@@ -117,14 +117,15 @@ T.RadioButton {
 
         Private.FocusRect {
             control: controlRoot
-            anchors.top: contentLabel.top
-            anchors.left: contentLabel.left
-            anchors.bottom: contentLabel.bottom
-            anchors.topMargin: contentLabel.topPadding - 1
-            anchors.bottomMargin: contentLabel.bottomPadding - 1
-            anchors.leftMargin: (controlRoot.mirrored ? contentLabel.rightPadding : contentLabel.leftPadding)
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            // The frame's parent is the label.
+            anchors.topMargin: (parent as T.Label).topPadding - 1
+            anchors.bottomMargin: (parent as T.Label).bottomPadding - 1
+            anchors.leftMargin: (controlRoot.mirrored ? (parent as T.Label).rightPadding : (parent as T.Label).leftPadding)
                                 - Tessaro.Units.smallSpacing / 2
-            width: contentLabel.paintedWidth + Tessaro.Units.smallSpacing
+            width: (parent as T.Label).paintedWidth + Tessaro.Units.smallSpacing
             visible: control.activeFocus
         }
     }

@@ -73,12 +73,12 @@ T.RangeSlider {
     background: Rectangle {
         id: backgroundRectangle
 
-        readonly property bool horizontal: control.orientation === Qt.Horizontal
-
-        implicitWidth: horizontal ? 200 : 6
-        implicitHeight: horizontal ? 6 : 200
-        width: horizontal ? control.availableWidth : implicitWidth
-        height: horizontal ? implicitHeight : control.availableHeight
+        // Only the control's own state: these bindings still run while an
+        // application destroys the groove.
+        implicitWidth: control.horizontal ? 200 : 6
+        implicitHeight: control.horizontal ? 6 : 200
+        width: control.horizontal ? control.availableWidth : implicitWidth
+        height: control.horizontal ? implicitHeight : control.availableHeight
         radius: Math.round(Math.min(width / 2, height / 2))
         color: Qt.alpha(Tessaro.Theme.textColor, 0.3)
         anchors.centerIn: parent
@@ -87,17 +87,18 @@ T.RangeSlider {
         // of the second's. It mirrors with the control, as the handles do, so
         // that it always lies between them.
         Rectangle {
-            x: backgroundRectangle.horizontal
-               ? (control.mirrored ? parent.width - width - control.first.position * parent.width
-                                   : control.first.position * parent.width)
+            // The groove spans the available width or height.
+            x: control.horizontal
+               ? (control.mirrored ? control.availableWidth - width - control.first.position * control.availableWidth
+                                   : control.first.position * control.availableWidth)
                : 0
-            y: backgroundRectangle.horizontal ? 0 : control.second.visualPosition * parent.height + 6
-            width: backgroundRectangle.horizontal
-                   ? control.second.position * parent.width - control.first.position * parent.width - 6
+            y: control.horizontal ? 0 : control.second.visualPosition * control.availableHeight + 6
+            width: control.horizontal
+                   ? control.second.position * control.availableWidth - control.first.position * control.availableWidth - 6
                    : 6
-            height: backgroundRectangle.horizontal
+            height: control.horizontal
                     ? 6
-                    : control.second.position * parent.height - control.first.position * parent.height - 6
+                    : control.second.position * control.availableHeight - control.first.position * control.availableHeight - 6
             color: Tessaro.Theme.highlightColor
         }
     }

@@ -8,8 +8,8 @@ T.ScrollBar {
 
     // The native bar's own size, in both modes: in touch mode only the thin
     // handle is drawn, but the bar keeps the room of the native one.
-    implicitWidth: mouseArea.implicitWidth
-    implicitHeight: mouseArea.implicitHeight
+    implicitWidth: mouseArea?.implicitWidth ?? 0
+    implicitHeight: mouseArea?.implicitHeight ?? 0
 
     hoverEnabled: true
     stepSize: 0.02
@@ -17,13 +17,14 @@ T.ScrollBar {
 
     // The room of the arrow buttons: the template keeps its drag mapping and
     // the touch handle within the native groove.
-    topPadding: style.topScrollbarPadding
-    leftPadding: style.leftScrollbarPadding
-    rightPadding: style.rightScrollbarPadding
-    bottomPadding: style.bottomScrollbarPadding
+    // The native bar is the background: without it there is no groove to keep to.
+    topPadding: style?.topScrollbarPadding ?? 0
+    leftPadding: style?.leftScrollbarPadding ?? 0
+    rightPadding: style?.rightScrollbarPadding ?? 0
+    bottomPadding: style?.bottomScrollbarPadding ?? 0
 
     onPositionChanged: {
-        if (!handleGraphics.visible)
+        if (!handleGraphics?.visible)
             return;
         // Scrolling while the handle shrinks makes it grow again instead of
         // letting the shrink run on under the finger.

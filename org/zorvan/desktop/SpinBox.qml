@@ -12,14 +12,16 @@ T.SpinBox {
 
     // The content reaches the size only through the style item's content size;
     // the sub-controls' bounding rectangle at creation is the minimum.
-    implicitWidth: Math.max(styleitem.fullRectSizeHint.width, implicitBackgroundWidth + leftInset + rightInset)
-    implicitHeight: Math.max(styleitem.fullRectSizeHint.height, implicitBackgroundHeight + topInset + bottomInset)
+    // The sub-control rectangles are the native face's, read while there is a
+    // background: an id read while the face is being destroyed would throw.
+    implicitWidth: Math.max(background ? styleitem.fullRectSizeHint.width : 0, implicitBackgroundWidth + leftInset + rightInset)
+    implicitHeight: Math.max(background ? styleitem.fullRectSizeHint.height : 0, implicitBackgroundHeight + topInset + bottomInset)
 
     padding: 6
     // Whole numbers: the edit rectangle is integral, and fractional paddings
     // can make the layout loop on polish.
-    leftPadding: Math.round(Math.max(0, styleitem.editRect.left - styleitem.x))
-    rightPadding: Math.round(Math.max(0, styleitem.x + styleitem.width - styleitem.editRect.right))
+    leftPadding: background ? Math.round(Math.max(0, styleitem.editRect.left - styleitem.x)) : undefined
+    rightPadding: background ? Math.round(Math.max(0, styleitem.x + styleitem.width - styleitem.editRect.right)) : undefined
 
     hoverEnabled: true
     wheelEnabled: true
@@ -103,17 +105,17 @@ T.SpinBox {
     }
 
     up.indicator: Item {
-        implicitWidth: styleitem.upRect.width
-        implicitHeight: styleitem.upRect.height
-        x: styleitem.upRect.x
-        y: styleitem.upRect.y
+        implicitWidth: controlRoot.background ? styleitem.upRect.width : 0
+        implicitHeight: controlRoot.background ? styleitem.upRect.height : 0
+        x: controlRoot.background ? styleitem.upRect.x : 0
+        y: controlRoot.background ? styleitem.upRect.y : 0
     }
 
     down.indicator: Item {
-        implicitWidth: styleitem.downRect.width
-        implicitHeight: styleitem.downRect.height
-        x: styleitem.downRect.x
-        y: styleitem.downRect.y
+        implicitWidth: controlRoot.background ? styleitem.downRect.width : 0
+        implicitHeight: controlRoot.background ? styleitem.downRect.height : 0
+        x: controlRoot.background ? styleitem.downRect.x : 0
+        y: controlRoot.background ? styleitem.downRect.y : 0
     }
 
     background: StylePrivate.StyleItem {

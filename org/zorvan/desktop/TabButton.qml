@@ -6,12 +6,15 @@ import org.zorvan.halvex.private as StylePrivate
 T.TabButton {
     id: controlRoot
 
+    property real __textWidth: 0
+
     // The native tab's size, read from the background the tab ends up with
     // (styleitem, unless the application gives another); at least the text
     // and two grid units wide, and two grid units high, for native styles
-    // that report no tab size. The text is measured inside styleitem: once
-    // that is destroyed there is no text width.
-    implicitWidth: Math.max(implicitBackgroundWidth, (textMetrics?.width ?? 0) + Tessaro.Units.gridUnit * 2)
+    // that report no tab size. The text is measured inside styleitem, which
+    // hands its width over while it lives: once that is destroyed there is
+    // no text width (an id read while it is being destroyed would throw).
+    implicitWidth: Math.max(implicitBackgroundWidth, __textWidth + Tessaro.Units.gridUnit * 2)
     implicitHeight: implicitBackgroundHeight || Tessaro.Units.gridUnit * 2
 
     // With its ids the native face is made at once, not deferred; a
@@ -122,6 +125,12 @@ T.TabButton {
             id: textMetrics
             font: Tessaro.Theme.defaultFont
             text: controlRoot.text
+        }
+
+        Binding {
+            target: controlRoot
+            property: "__textWidth"
+            value: textMetrics.width
         }
     }
 }

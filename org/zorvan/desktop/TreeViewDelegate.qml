@@ -91,7 +91,7 @@ T.TreeViewDelegate {
                 return {
                     "isItem": true,
                     "hasChildren": true,
-                    "hasSibling": index !== undefined && index.row + 1 < view.model.rowCount(index.parent)
+                    "hasSibling": index !== undefined && index.row + 1 < (view.model?.rowCount(index.parent) ?? 0)
                 }
             }
 

@@ -83,12 +83,7 @@ TestCase {
     }
 
     function button(name) {
-        const row = bar.contentItem
-        for (let i = 0; i < row.children.length; ++i) {
-            if (row.children[i].objectName === name)
-                return row.children[i]
-        }
-        return null
+        return findChild(bar.contentItem, name)
     }
 
     function test_barGating_data() {
