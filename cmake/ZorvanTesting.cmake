@@ -17,7 +17,10 @@ if(ZORVAN_SANITIZE)
     # passes through it may end early: run the test by hand with
     # fast_unwind_on_malloc=0 added to ASAN_OPTIONS for the whole of it.
     set(supp ${PROJECT_SOURCE_DIR}/tests/sanitizers)
-    set(asan detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1)
+    # An allocation larger than the machine can give fails as it does
+    # without the sanitizer, with a null pointer, rather than ending the run:
+    # Qt's painted items ask for a picture of their whole size, however huge.
+    set(asan detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:allocator_may_return_null=1)
     set(others
         "LSAN_OPTIONS=suppressions=${supp}/lsan.supp:print_suppressions=0"
         "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=${supp}/ubsan.supp")

@@ -1,4 +1,5 @@
 #include "checkindicatorbase.h"
+#include "controlsignals.h"
 #include "nativestylemetrics.h"
 
 #include <units.h>
@@ -24,16 +25,16 @@ void CheckIndicatorBase::setControl(QQuickItem *control)
     m_control = control;
     m_button = qobject_cast<QQuickAbstractButton *>(control);
     if (control) {
-        const auto state = &CheckIndicatorBase::updateMarkState;
+        const auto state = unlessDestroying(control, this, &CheckIndicatorBase::updateMarkState);
         m_controlConnections << connect(control, &QQuickItem::activeFocusChanged, this, state)
                              << connect(control, &QQuickItem::enabledChanged, this, state);
     }
     if (QQuickAbstractButton *button = m_button) {
-        const auto all = &CheckIndicatorBase::update;
+        const auto all = unlessDestroying(control, this, &CheckIndicatorBase::update);
+        const auto state = unlessDestroying(control, this, &CheckIndicatorBase::updateMarkState);
         m_controlConnections << connect(button, &QQuickAbstractButton::checkedChanged, this, all)
-                             << connect(button, &QQuickAbstractButton::downChanged, this,
-                                        &CheckIndicatorBase::updateMarkState)
-                             << connect(button, &QQuickControl::hoveredChanged, this, &CheckIndicatorBase::updateMarkState)
+                             << connect(button, &QQuickAbstractButton::downChanged, this, state)
+                             << connect(button, &QQuickControl::hoveredChanged, this, state)
                              << connect(button, &QQuickControl::mirroredChanged, this, all)
                              << connect(button, &QQuickAbstractButton::iconChanged, this, all);
         if (auto *box = qobject_cast<QQuickCheckBox *>(button))

@@ -1,4 +1,5 @@
 #include "defaultlistitembackground.h"
+#include "controlsignals.h"
 
 #include <platformtheme.h>
 #include <units.h>
@@ -35,14 +36,15 @@ void DefaultListItemBackground::setControl(QQuickItemDelegate *control)
     m_table = nullptr;
     m_sectionProperty = -1;
     if (control) {
-        const auto look = &DefaultListItemBackground::updateColor;
+        const auto look = unlessDestroying(control, this, &DefaultListItemBackground::updateColor);
         m_controlConnections = {
             connect(control, &QQuickAbstractButton::pressedChanged, this, look),
             connect(control, &QQuickAbstractButton::checkedChanged, this, look),
             connect(control, &QQuickAbstractButton::downChanged, this, look),
             connect(control, &QQuickControl::hoveredChanged, this, look),
             connect(control, &QQuickItemDelegate::highlightedChanged, this, look),
-            connect(control, &QQuickControl::visualFocusChanged, this, &DefaultListItemBackground::updateFrame),
+            connect(control, &QQuickControl::visualFocusChanged, this,
+                    unlessDestroying(control, this, &DefaultListItemBackground::updateFrame)),
         };
         // A check, radio or switch row that a derived delegate marks as a
         // section header keeps its text colour, and so gets no highlight.

@@ -20,6 +20,7 @@
 #include <QtQuick/qsgtexture.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -409,8 +410,9 @@ QSGNode *Icon::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     QSizeF logical = textureSize / dpr;
     if (logical.width() > width() || logical.height() > height())
         logical.scale(size(), Qt::KeepAspectRatio);
-    const QPointF origin(qRound((width() - logical.width()) / 2 * dpr) / dpr,
-                         qRound((height() - logical.height()) / 2 * dpr) / dpr);
+    // Rounded as doubles: an infinite or huge item has no integer offset.
+    const QPointF origin(std::round((width() - logical.width()) / 2 * dpr) / dpr,
+                         std::round((height() - logical.height()) / 2 * dpr) / dpr);
     node->setRect(QRectF(origin, logical));
     node->setSourceRect(QRectF(QPointF(0, 0), textureSize));
     return node;
