@@ -379,10 +379,6 @@ void tst_Hostile::hostile_data()
         for (const char *kind : kinds) {
             if (qstrcmp(kind, "models") == 0 && modelStepsFor(type).isEmpty())
                 continue;
-            // Still open: the search field's editor text loops through its
-            // binding with these texts; the row joins once that is mended.
-            if (type == QLatin1String("SearchField") && qstrcmp(kind, "texts") == 0)
-                continue;
             QTest::addRow("%s:%s", qPrintable(type), kind) << type << QString::fromLatin1(kind);
         }
     }
@@ -592,6 +588,11 @@ void tst_Hostile::hostile()
         // A tab of NaN or infinite implicit height: the tab bar's height
         // follows the tabs' and they follow the bar's.
         {"TabButton", "sizes", "QML TabBar: Binding loop detected for property \"implicitHeight\""},
+        // A text beyond a text input's 32767 characters: the editor cuts it,
+        // the template hands the cut text back to the field, and the
+        // editor's text follows the field's; it stops at once, with the
+        // same cut text on both.
+        {"SearchField", "texts", "QML TextField: Binding loop detected for property \"text\""},
     };
     // Qt's font value type hands a point size of 0, NaN or below 0 to
     // QFont, which refuses it, and says so when a pixel size follows a point
@@ -600,25 +601,16 @@ void tst_Hostile::hostile()
         {nullptr, "sizes", "QFont::setPointSizeF: Point size <= 0"},
         {nullptr, "sizes", "Both point size and pixel size set. Using pixel size."},
     };
-    // Known findings of ours, still to be mended: printed by our documents
-    // alone.
-    static const Known ours[] = {
-        // With more buttons than fit, each button's share of a box as wide as
-        // its buttons feeds back into the box's width.
-        {"DialogButtonBox", "models", "QML Button: Binding loop detected for property \"width\""},
-    };
     std::vector<Known> known(std::begin(fromQt), std::end(fromQt));
     if (fontDriven)
         known.insert(known.end(), std::begin(fromQtFont), std::end(fromQtFont));
-    const qsizetype claimedCount = known.size();
-    known.insert(known.end(), std::begin(ours), std::end(ours));
     verifyMessages(type, kind, known);
     if (QTest::currentTestFailed())
         return;
 
     // Each of them has to come from Qt: its Fusion style prints it too.
     QStringList claimed;
-    for (const Known &k : QSpan(known).first(claimedCount)) {
+    for (const Known &k : known) {
         if ((!k.type || type == QLatin1String(k.type)) && (!k.row || kind == QLatin1String(k.row)))
             claimed << QLatin1String(k.message);
     }
