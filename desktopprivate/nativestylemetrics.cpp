@@ -3,7 +3,9 @@
 #include <QtWidgets/qapplication.h>
 #include <QtWidgets/qstyle.h>
 #include <QtWidgets/qstyleoption.h>
+#include <QtWidgets/qwidget.h>
 
+#include <algorithm>
 #include <cmath>
 
 NativeStyleMetrics::NativeStyleMetrics(QObject *parent)
@@ -28,7 +30,8 @@ QSizeF NativeStyleMetrics::sliderHandleSize(bool horizontal, qreal width, qreal 
         option.state |= QStyle::State_Horizontal;
     option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
     const int thickness = style->pixelMetric(QStyle::PM_SliderThickness, &option);
-    auto whole = [](qreal v) { return std::isfinite(v) && v > 0 ? int(v) : 0; };
+    // Whole pixels of a finite length, at most a widget's largest extent.
+    auto whole = [](qreal v) { return std::isfinite(v) && v > 0 ? int(std::min<qreal>(v, QWIDGETSIZE_MAX)) : 0; };
     const int along = qMax(whole(horizontal ? width : height), 100);
     const int across = qMax(whole(horizontal ? height : width), thickness);
     option.rect = horizontal ? QRect(0, 0, along, across) : QRect(0, 0, across, along);

@@ -26,6 +26,9 @@
 #include <QtQuickControls2/qquickstyle.h>
 #include <QtTest/qtest.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <memory>
 
 using namespace sweep;
@@ -302,33 +305,39 @@ QByteArray modelStepsFor(const QString &type)
 }
 
 // Parts whose deletion crashes inside Qt's own code rather than ours, so
-// that no style can survive it.
+// that no style can survive it.  Most of them no script can delete: Qt
+// refuses their destroy(), as that of an object it owns, and the row checks
+// that it still does.
 struct Fatal
 {
     const char *type;
     const char *part;
+    bool refusedToScripts;
 };
 const Fatal fatal[] = {
     // The scroll view's and the header views' content item is their
     // Flickable's own (the header views are table views); Qt's flickable
     // code dereferences it, with its own styles as with ours.
-    {"ScrollView", "contentItem"},
-    {"HorizontalHeaderView", "contentItem"},
-    {"VerticalHeaderView", "contentItem"},
+    {"ScrollView", "contentItem", true},
+    {"HorizontalHeaderView", "contentItem", true},
+    {"VerticalHeaderView", "contentItem", true},
     // The menu bar entry's template keeps its menu without watching it end;
     // Qt's Fusion style crashes the same way.
-    {"MenuBarItem", "menu"},
+    {"MenuBarItem", "menu", false},
     // The row's own branch indicator is the item of a Loader, and Qt's
     // Loader keeps its item without watching it end: it dereferences the
-    // deleted item when the row is disposed of.
-    {"TreeViewDelegate", "indicator"},
+    // deleted item when the row is disposed of.  Nothing tells the document
+    // of the deletion in time to unload it first.
+    {"TreeViewDelegate", "indicator", true},
 };
 
-bool crashesQt(const QString &type, const char *part)
+const Fatal *fatalFor(const QString &type, const char *part)
 {
-    return std::any_of(std::begin(fatal), std::end(fatal), [&](const Fatal &f) {
-        return type == QLatin1String(f.type) && qstrcmp(part, f.part) == 0;
-    });
+    for (const Fatal &f : fatal) {
+        if (type == QLatin1String(f.type) && qstrcmp(part, f.part) == 0)
+            return &f;
+    }
+    return nullptr;
 }
 
 const char *const kinds[] = {"numbers", "ranges", "sizes", "texts", "parts-null", "parts-destroyed", "models"};
@@ -359,6 +368,19 @@ private:
 
 void tst_Hostile::initTestCase()
 {
+#ifndef HOSTILE_UNDER_SANITIZERS
+    // Huge sizes are handed on purpose, and Qt's own painted items (Fusion's,
+    // in the rows that compare with it) ask for an image of the item's size,
+    // which the system may grant and then fill page by page until it runs
+    // out.  Bounded here, such a request fails at once and Qt paints into a
+    // null image, as on a smaller machine.  (Under the sanitizers their
+    // options bound each allocation instead: the sanitizers' own shadow
+    // memory counts as data.)
+    rlimit limit;
+    QCOMPARE(getrlimit(RLIMIT_DATA, &limit), 0);
+    limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, rlim_t(2) << 30);
+    QCOMPARE(setrlimit(RLIMIT_DATA, &limit), 0);
+#endif
     QQuickStyle::setStyle(QStringLiteral("org.zorvan.desktop"));
     types = moduleTypes();
     QCOMPARE(types.size(), 51);
@@ -512,8 +534,16 @@ void tst_Hostile::run(const QString &type, const QString &kind, const QByteArray
             for (const char *part : parts) {
                 if (!subject)
                     break;
-                if (crashesQt(type, part))
+                if (const Fatal *f = fatalFor(type, part)) {
+                    if (f->refusedToScripts && styleModule == "org.zorvan.desktop") {
+                        QQmlExpression destroy(qmlContext(subject), subject,
+                                               QStringLiteral("%1.destroy()").arg(QString::fromLatin1(part)));
+                        destroy.evaluate();
+                        QVERIFY2(destroy.hasError() && destroy.error().description().contains(QLatin1String("indestructible")),
+                                 "a script can destroy the part now: the row has to delete it");
+                    }
                     continue;
+                }
                 QQmlProperty property(subject, QString::fromLatin1(part), qmlContext(subject));
                 QObject *object = property.isValid() ? property.read().value<QObject *>() : nullptr;
                 if (!object)

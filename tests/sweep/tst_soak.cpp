@@ -32,21 +32,15 @@ using namespace sweep;
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool underAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool underAddressSanitizer = true;
+#ifdef SOAK_UNDER_SANITIZERS
+constexpr bool underSanitizers = true;
 #else
-constexpr bool underAddressSanitizer = false;
-#endif
-#else
-constexpr bool underAddressSanitizer = false;
+constexpr bool underSanitizers = false;
 #endif
 
 // Under the sanitizers every allocation is checked and a round takes many
 // times as long: fewer rounds still find an object left behind in each.
-constexpr int rounds = underAddressSanitizer ? 100 : 1000;
+constexpr int rounds = underSanitizers ? 100 : 1000;
 constexpr qint64 allowedGrowth = 2 * 1024 * 1024;
 
 // Per type: what a round does with the shown context beyond opening it
@@ -254,7 +248,7 @@ void tst_Soak::soak()
                                             .arg(after.size() - before.size()).arg(zorvan::ObjectCensus::describe(left))));
     // AddressSanitizer keeps freed memory in quarantine rather than handing
     // it back, so the process grows with every allocation there.
-    if (!underAddressSanitizer)
+    if (!underSanitizers)
         QVERIFY2(growth < allowedGrowth, qPrintable(QStringLiteral("resident memory grew by %1 bytes").arg(growth)));
 }
 
