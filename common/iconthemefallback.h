@@ -4,12 +4,22 @@
 // there is used.  Shared by the layers that look icons up by theme name.
 #pragma once
 
+#include <QtCore/qdirlisting.h>
+#include <QtCore/qfile.h>
 #include <QtCore/qfileinfo.h>
+#include <QtCore/qset.h>
 #include <QtCore/qstandardpaths.h>
 #include <QtCore/qstringlist.h>
 #include <QtGui/qicon.h>
 
 namespace zorvan {
+
+// Whether the icon theme was chosen here, for a bare environment.
+inline bool &iconThemeChosenHere()
+{
+    static bool chosen = false;
+    return chosen;
+}
 
 inline void ensureIconTheme()
 {
@@ -19,6 +29,7 @@ inline void ensureIconTheme()
     done = true;
     if (!QIcon::themeName().isEmpty() && QIcon::themeName() != QLatin1String("hicolor"))
         return;
+    iconThemeChosenHere() = true;
     QStringList paths = QIcon::themeSearchPaths();
     const QStringList dataIcons = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
                                                             QStandardPaths::LocateDirectory);
@@ -35,6 +46,103 @@ inline void ensureIconTheme()
             }
         }
     }
+}
+
+// The names of every file in the folders that a lookup searches: the
+// folders each theme's index lists, of the theme, the themes it inherits, the
+// fallback theme and hicolor, and the fallback folders. More than a lookup
+// would find (any suffix counts), never less.
+inline QSet<QString> iconFileNames()
+{
+    QSet<QString> names;
+    const auto list = [&names](const QString &dir) {
+        for (const auto &entry : QDirListing(dir))
+            names.insert(entry.completeBaseName());
+    };
+    const QStringList paths = QIcon::themeSearchPaths();
+    QStringList themes{QIcon::themeName()};
+    for (qsizetype i = 0; i < themes.size(); ++i) {
+        // A theme may lie in several search paths (the user's icons beside
+        // the system's); the first index found names its folders for all.
+        QStringList dirs;
+        QStringList subs;
+        bool indexRead = false;
+        for (const QString &path : paths) {
+            const QString dir = path + u'/' + themes.at(i);
+            if (!QFileInfo(dir).isDir())
+                continue;
+            dirs << dir;
+            QFile index(dir + QLatin1String("/index.theme"));
+            if (indexRead || !index.open(QIODevice::ReadOnly | QIODevice::Text))
+                continue;
+            indexRead = true;
+            bool inGroup = false;
+            while (!index.atEnd()) {
+                const QString line = QString::fromUtf8(index.readLine()).trimmed();
+                if (line.startsWith(u'[')) {
+                    inGroup = line == QLatin1String("[Icon Theme]");
+                    continue;
+                }
+                const qsizetype equals = line.indexOf(u'=');
+                if (!inGroup || equals < 0)
+                    continue;
+                const QStringView key = QStringView(line).first(equals).trimmed();
+                const QStringList values = line.mid(equals + 1).split(u',', Qt::SkipEmptyParts);
+                if (key == QLatin1String("Inherits")) {
+                    for (const QString &parent : values) {
+                        if (!themes.contains(parent.trimmed()))
+                            themes << parent.trimmed();
+                    }
+                } else if (key == QLatin1String("Directories") || key == QLatin1String("ScaledDirectories")) {
+                    for (const QString &sub : values)
+                        subs << sub.trimmed();
+                }
+            }
+        }
+        for (const QString &dir : std::as_const(dirs)) {
+            for (const QString &sub : std::as_const(subs))
+                list(dir + u'/' + sub);
+        }
+        if (i == 0) {
+            for (const QString &last : {QIcon::fallbackThemeName(), QStringLiteral("hicolor")}) {
+                if (!last.isEmpty() && !themes.contains(last))
+                    themes << last;
+            }
+        }
+    }
+    for (const QString &path : QIcon::fallbackSearchPaths())
+        list(path);
+    return names;
+}
+
+// A theme icon by name. A lookup that finds nothing walks every folder of
+// every theme it searches, once for the name and once for each shorter name
+// cut at a dash, and in a bare environment the themes often lack the cache
+// file that spares that: there, a name that no picture file of the themes
+// carries is not looked up at all. The files are listed once, when the
+// first icon is asked for, and again when the theme or its search paths
+// change; a picture installed in between is not found until then.
+inline QIcon themeIcon(const QString &name)
+{
+    if (iconThemeChosenHere()) {
+        static QString listed;
+        static QSet<QString> files;
+        const QString current = QIcon::themeName() + u'|' + QIcon::fallbackThemeName() + u'|'
+            + QIcon::themeSearchPaths().join(u':') + u'|' + QIcon::fallbackSearchPaths().join(u':');
+        if (listed != current) {
+            listed = current;
+            files = iconFileNames();
+        }
+        bool found = false;
+        for (QStringView candidate = name; !found && !candidate.isEmpty();) {
+            found = files.contains(candidate.toString());
+            const qsizetype dash = candidate.lastIndexOf(u'-');
+            candidate = dash > 0 ? candidate.first(dash) : QStringView();
+        }
+        if (!found)
+            return QIcon();
+    }
+    return QIcon::fromTheme(name);
 }
 
 } // namespace zorvan

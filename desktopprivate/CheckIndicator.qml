@@ -1,63 +1,20 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
-import QtQuick.Templates as T
 import org.zorvan.tessaro as Tessaro
 import org.zorvan.halvex.private as StylePrivate
 
 // The check or radio mark of a toggle, painted by the widget style, with the
 // control's icon beside it. Without an element type (menu rows) it draws a
-// plain check mark while on.
-Item {
+// plain check mark while on. The base sizes it and drives the native mark
+// from the control's state.
+CheckIndicatorBase {
     id: root
 
-    property Item control
-    // "checkbox", "radiobutton", or "" for a plain check mark
-    property string elementType: ""
-    property bool on: root.__button?.checked ?? false
-    property bool drawIcon: true
-
-    readonly property T.AbstractButton __button: root.control as T.AbstractButton
-    readonly property bool __partial: root.elementType === "checkbox"
-        && ((root.control as T.CheckBox)?.checkState === Qt.PartiallyChecked
-            || (root.control as T.CheckDelegate)?.checkState === Qt.PartiallyChecked)
-    readonly property bool __native: root.elementType === "checkbox" || root.elementType === "radiobutton"
-    readonly property bool __hasIcon: root.drawIcon && root.__button !== null
-        && (root.__button.icon.name.length > 0 || root.__button.icon.source.toString().length > 0)
-    readonly property int __iconSize: (root.__button?.icon.width ?? 0) > 0 ? root.__button.icon.width
-                                                                            : Tessaro.Units.iconSizes.small
-    readonly property int __plainSize: Tessaro.Units.iconSizes.small
-    // The native mark's size, known before the mark itself completes: the
-    // indicator's size is right from its first evaluation, and the bindings
-    // of the control that read it run once.
-    readonly property size __nativeSize: NativeStyleMetrics.indicatorSize(root.elementType, mark.styleName)
-    readonly property real __markWidth: root.__native ? root.__nativeSize.width : root.__plainSize
-    readonly property real __markHeight: root.__native ? root.__nativeSize.height : root.__plainSize
-    readonly property real __markX: root.__button?.mirrored ? root.width - root.__markWidth : 0
-
-    implicitWidth: root.__markWidth + (root.__hasIcon ? Tessaro.Units.smallSpacing + root.__iconSize : 0)
-    implicitHeight: Math.max(root.__markHeight, root.__hasIcon ? root.__iconSize : 0)
-
-    // Native metrics for the label spacing and indent of check boxes and
-    // radio buttons: "checkboxlabelspacing", "radiobuttonlabelspacing",
-    // "indicatorwidth", "exclusiveindicatorwidth".
-    function pixelMetric(name: string): int {
-        return mark.pixelMetric(name)
-    }
-
-    // Without a width or height of its own it takes its implicit size.
+    // Placed and given the control's state by the base; without a width or
+    // height of its own it takes its implicit size.
     StylePrivate.StyleItem {
-        id: mark
-        visible: root.__native && !root.__partial
-        x: root.__markX
-        y: (root.height - mark.height) / 2
-        elementType: root.__native ? root.elementType : ""
-        control: root.control
-        on: root.on
-        sunken: root.__button?.down ?? false
-        hover: root.__button?.hovered ?? false
-        hasFocus: root.control?.activeFocus ?? false
-        enabled: root.control?.enabled ?? true
+        id: nativeMark
     }
 
     // The rarer parts, the third state's mark, the plain mark and the icon,
@@ -70,15 +27,15 @@ Item {
             Loader {
                 active: root.__partial
                 x: root.__markX
-                y: (root.height - mark.implicitHeight) / 2
+                y: (root.height - nativeMark.implicitHeight) / 2
                 sourceComponent: PartialCheckMark {
-                    width: mark.implicitWidth
-                    height: mark.implicitHeight
-                    hover: mark.hover
-                    sunken: mark.sunken
-                    hasFocus: mark.hasFocus
-                    enabled: mark.enabled
-                    styleName: mark.styleName
+                    width: nativeMark.implicitWidth
+                    height: nativeMark.implicitHeight
+                    hover: nativeMark.hover
+                    sunken: nativeMark.sunken
+                    hasFocus: nativeMark.hasFocus
+                    enabled: nativeMark.enabled
+                    styleName: nativeMark.styleName
                 }
             }
 

@@ -41,6 +41,11 @@ QSizeF NativeStyleMetrics::sliderHandleSize(bool horizontal, qreal width, qreal 
 
 QSizeF NativeStyleMetrics::indicatorSize(const QString &elementType, const QString &) const
 {
+    return nativeIndicatorSize(elementType);
+}
+
+QSizeF NativeStyleMetrics::nativeIndicatorSize(const QString &elementType)
+{
     QStyle *style = qobject_cast<QApplication *>(QCoreApplication::instance()) ? QApplication::style() : nullptr;
     const bool radio = elementType == QLatin1String("radiobutton");
     if (!style || (!radio && elementType != QLatin1String("checkbox")))

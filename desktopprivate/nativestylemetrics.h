@@ -23,4 +23,5 @@ public:
     // for other names or without a widget style. A binding passes the
     // native-style item's styleName so that it follows a change of style.
     Q_INVOKABLE QSizeF indicatorSize(const QString &elementType, const QString &styleName) const;
+    static QSizeF nativeIndicatorSize(const QString &elementType);
 };

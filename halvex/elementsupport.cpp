@@ -59,10 +59,10 @@ QIcon iconFrom(const QVariant &v, const StyleContext &c, bool *symbolic)
             return {};
         if (!s.contains(QLatin1Char('/')) && !s.contains(QLatin1Char(':'))) {
             zorvan::ensureIconTheme();
-            QIcon icon = QIcon::fromTheme(s);
+            QIcon icon = zorvan::themeIcon(s);
             *symbolic = s.endsWith(QLatin1String("-symbolic"));
             if (icon.isNull() && !*symbolic) {
-                icon = QIcon::fromTheme(s + QLatin1String("-symbolic"));
+                icon = zorvan::themeIcon(s + QLatin1String("-symbolic"));
                 *symbolic = !icon.isNull();
             }
             return icon;

@@ -6,6 +6,7 @@
 #include "styleelements.h"
 #include "stylewatcher.h"
 
+#include <QtCore/private/qmetaobject_p.h>
 #include <QtCore/qcache.h>
 #include <QtCore/qcoreapplication.h>
 #include <QtCore/qdatastream.h>
@@ -17,6 +18,10 @@
 #include <QtQuick/qquickwindow.h>
 #include <QtQuick/qsgimagenode.h>
 #include <QtQuick/qsgrendererinterface.h>
+#include <QtQml/private/qqmlabstractbinding_p.h>
+#include <QtQml/private/qqmldata_p.h>
+#include <QtQml/private/qqmlengine_p.h>
+#include <QtQml/private/qqmljavascriptexpression_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquickpalette_p.h>
 #include <QtWidgets/qapplication.h>
@@ -28,19 +33,32 @@
 
 using namespace halvex;
 
-namespace halvex {
-// What an element measures for a set of inputs.
-struct Geometry
-{
-    QSize implicitSize = QSize(0, 0);
-    QMargins padding;
-};
-}
-
 // --- the watcher --------------------------------------------------------------------
 
 namespace {
 void clearCaches();
+
+// Every StyleItem, told of style, palette and font changes by the watcher
+// (cheaper than three connections per item).
+QSet<StyleItem *> &liveItems()
+{
+    static QSet<StyleItem *> items;
+    return items;
+}
+
+// The handlers may make or delete items: each item still alive is told.
+template<typename F>
+void forEachLiveItem(F handler)
+{
+    QList<QPointer<StyleItem>> items;
+    items.reserve(liveItems().size());
+    for (StyleItem *item : std::as_const(liveItems()))
+        items << item;
+    for (const QPointer<StyleItem> &item : std::as_const(items)) {
+        if (item)
+            (item.data()->*handler)();
+    }
+}
 }
 
 StyleWatcher::StyleWatcher()
@@ -51,9 +69,18 @@ StyleWatcher::StyleWatcher()
     // widget does.
     QCoreApplication::instance()->installEventFilter(this);
     // Cached geometry and images belong to one style, palette and font.
-    connect(this, &StyleWatcher::styleChanged, this, [] { clearCaches(); });
-    connect(this, &StyleWatcher::paletteChanged, this, [] { clearCaches(); });
-    connect(this, &StyleWatcher::fontChanged, this, [] { clearCaches(); });
+    connect(this, &StyleWatcher::styleChanged, this, [] {
+        clearCaches();
+        forEachLiveItem(&StyleItem::onStyleChanged);
+    });
+    connect(this, &StyleWatcher::paletteChanged, this, [] {
+        clearCaches();
+        forEachLiveItem(&StyleItem::onPaletteChanged);
+    });
+    connect(this, &StyleWatcher::fontChanged, this, [] {
+        clearCaches();
+        forEachLiveItem(&StyleItem::onAppFontChanged);
+    });
 }
 
 bool StyleWatcher::eventFilter(QObject *watched, QEvent *e)
@@ -156,9 +183,25 @@ bool showsIcon(const QVariantMap &properties)
     return false;
 }
 
+// The palettes seen so far, each distinct set of colours once: a picture's
+// key holds the index (every control's palette is a new QPalette with a cache
+// key of its own, though most hold the same colours).
+struct PaletteTable
+{
+    QHash<qint64, quint32> byCacheKey;
+    QList<QPalette> distinct;
+};
+
+PaletteTable &paletteTable()
+{
+    static PaletteTable table;
+    return table;
+}
+
 void clearCaches()
 {
     ++styleGeneration();
+    paletteTable() = PaletteTable();
     geometryCache().clear();
     ninePatchCache().clear();
     fullImageCache().clear();
@@ -232,15 +275,90 @@ void appendVariant(QByteArray &key, const QVariant &v)
     key += '\x1f';
 }
 
-void appendPaletteColours(QByteArray &key, const QPalette &palette)
+bool sameColours(const QPalette &a, const QPalette &b)
 {
     for (int g = 0; g < int(QPalette::NColorGroups); ++g) {
         for (int r = 0; r < int(QPalette::NColorRoles); ++r) {
-            const QRgba64 rgba = palette.color(QPalette::ColorGroup(g), QPalette::ColorRole(r)).rgba64();
-            key.append(reinterpret_cast<const char *>(&rgba), sizeof rgba);
+            if (a.color(QPalette::ColorGroup(g), QPalette::ColorRole(r))
+                    != b.color(QPalette::ColorGroup(g), QPalette::ColorRole(r)))
+                return false;
         }
     }
-    key += '|';
+    return true;
+}
+
+quint32 paletteId(const QPalette &palette)
+{
+    PaletteTable &t = paletteTable();
+    const auto known = t.byCacheKey.constFind(palette.cacheKey());
+    if (known != t.byCacheKey.constEnd())
+        return *known;
+    quint32 id = 0;
+    while (id < quint32(t.distinct.size()) && !sameColours(t.distinct.at(id), palette))
+        ++id;
+    if (id == quint32(t.distinct.size())) {
+        // Colours that keep changing (an animated palette) would grow the
+        // table without end: it starts again, with pictures that no key
+        // names any more.
+        if (t.distinct.size() >= 256) {
+            clearCaches();
+            id = 0;
+        }
+        t.distinct << palette;
+    }
+    if (t.byCacheKey.size() >= 4096)
+        t.byCacheKey.clear();
+    t.byCacheKey.insert(palette.cacheKey(), id);
+    return id;
+}
+
+// Where a control keeps the members the item follows, looked up once per type.
+struct ControlMembers
+{
+    int mirrored = -1;       // property
+    int mirroredChanged = -1; // signal
+    int font = -1;           // property
+    int fontChanged = -1;    // signal
+};
+
+const ControlMembers &controlMembers(const QMetaObject *mo)
+{
+    static QHash<const QMetaObject *, ControlMembers> known;
+    auto it = known.find(mo);
+    if (it == known.end()) {
+        ControlMembers m;
+        m.mirrored = mo->indexOfProperty("mirrored");
+        m.mirroredChanged = mo->indexOfSignal("mirroredChanged()");
+        m.font = mo->indexOfProperty("font");
+        m.fontChanged = mo->indexOfSignal("fontChanged()");
+        it = known.insert(mo, m);
+    }
+    return *it;
+}
+
+// A member of the control, read straight into `out` (no QVariant on the
+// way); looked up by name only when its type lacks it (a plain item given a
+// dynamic property).  False when the control has no such member.
+template<typename T>
+bool readControlProperty(QObject *control, int ControlMembers::*member, const char *name, T *out)
+{
+    const int index = controlMembers(control->metaObject()).*member;
+    if (index >= 0) {
+        QMetaProperty property = control->metaObject()->property(index);
+        if (property.metaType() != QMetaType::fromType<T>())
+            return false;
+        int status = -1;
+        void *argv[] = {out, nullptr, &status};
+        QMetaObject::metacall(control, QMetaObject::ReadProperty, index, argv);
+        return true;
+    }
+    if (control->dynamicPropertyNames().isEmpty())
+        return false;
+    const QVariant v = control->property(name);
+    if (!v.isValid() || !v.canConvert<T>())
+        return false;
+    *out = v.value<T>();
+    return true;
 }
 
 } // namespace
@@ -252,7 +370,55 @@ void appendPaletteColours(QByteArray &key, const QPalette &palette)
 class StyleItemPrivate : public QQuickItemPrivate
 {
 public:
-    void mirrorChange() override { static_cast<StyleItem *>(q_ptr)->markImageDirty(); }
+    StyleItem *item() const { return static_cast<StyleItem *>(q_ptr); }
+    void mirrorChange() override { item()->markImageDirty(); }
+    // Called whenever the palette the item inherits changes, whether or not
+    // it holds a palette object of its own.
+    void updateChildrenPalettes(const QPalette &parentPalette) override
+    {
+        item()->markImageDirty();
+        QQuickItemPrivate::updateChildrenPalettes(parentPalette);
+    }
+    // The implicit size is there when first read, also while the document is
+    // still being created: a binding reads the size for the inputs so far
+    // rather than 0 and a second value at completion.
+    qreal getImplicitWidth() const override
+    {
+        item()->updateGeometryQuietly();
+        implicitWidthRead = true;
+        return implicitWidth;
+    }
+    qreal getImplicitHeight() const override
+    {
+        item()->updateGeometryQuietly();
+        implicitHeightRead = true;
+        return implicitHeight;
+    }
+
+    // An implicit size given from outside (a document's binding) stays.
+    void implicitWidthChanged() override
+    {
+        if (!item()->m_settingImplicitSize)
+            item()->m_implicitWidthGiven = true;
+        QQuickItemPrivate::implicitWidthChanged();
+    }
+    void implicitHeightChanged() override
+    {
+        if (!item()->m_settingImplicitSize)
+            item()->m_implicitHeightGiven = true;
+        QQuickItemPrivate::implicitHeightChanged();
+    }
+
+    // context(), made when first wanted after a change of what it holds.
+    StyleContext context;
+    bool contextValid = false;
+
+    // Whether the implicit size was read before completion, and whether a
+    // value so read has changed since without being announced.
+    mutable bool implicitWidthRead = false;
+    mutable bool implicitHeightRead = false;
+    bool implicitWidthChangePending = false;
+    bool implicitHeightChangePending = false;
 };
 
 StyleItem::StyleItem(QQuickItem *parent)
@@ -263,30 +429,14 @@ StyleItem::StyleItem(QQuickItem *parent)
     m_fontKey.clear();
     if (QStyle *s = widgetStyle())
         m_styleName = s->name();
-    if (StyleWatcher *w = StyleWatcher::instance()) {
-        connect(w, &StyleWatcher::styleChanged, this, &StyleItem::onStyleChanged);
-        connect(w, &StyleWatcher::paletteChanged, this, &StyleItem::onPaletteChanged);
-        connect(w, &StyleWatcher::fontChanged, this, &StyleItem::onAppFontChanged);
-    }
-    connect(this, &QQuickItem::implicitWidthChanged, this, [this] {
-        if (!m_settingImplicitSize)
-            m_implicitWidthGiven = true;
-    });
-    connect(this, &QQuickItem::implicitHeightChanged, this, [this] {
-        if (!m_settingImplicitSize)
-            m_implicitHeightGiven = true;
-    });
-    connect(this, &QQuickItem::enabledChanged, this, &StyleItem::markImageDirty);
-    // An item holds a palette object only once something asks for one, and
-    // only one that holds it hears of a change of the palette it inherits
-    // (the window's, a parent's): the item makes its own, so that any such
-    // change repaints.
-    QQuickItemPrivate::get(this)->palette();
-    connect(this, &QQuickItem::paletteChanged, this, &StyleItem::markImageDirty);
+    // The watcher tells the live items of style, palette and font changes.
+    StyleWatcher::instance();
+    liveItems().insert(this);
 }
 
 StyleItem::~StyleItem()
 {
+    liveItems().remove(this);
     delete m_animationTarget;
 }
 
@@ -302,9 +452,23 @@ QStyle *StyleItem::widgetStyle()
     return nullptr;
 }
 
-StyleContext StyleItem::context() const
+const StyleContext &StyleItem::context() const
 {
-    StyleContext c;
+    auto *d = static_cast<StyleItemPrivate *>(QQuickItemPrivate::get(const_cast<StyleItem *>(this)));
+    StyleContext &c = d->context;
+    // The direction is read each time: the document's own handler of the
+    // control's mirroredChanged runs before the item hears of the change.
+    bool mirrored = d->isMirrored();
+    if (m_control) {
+        readControlProperty(m_control.data(), &ControlMembers::mirrored, "mirrored", &mirrored);
+    }
+    const Qt::LayoutDirection direction = mirrored ? Qt::RightToLeft : Qt::LeftToRight;
+    if (d->contextValid) {
+        c.direction = direction;
+        return c;
+    }
+    d->contextValid = true;
+    c = StyleContext();
     c.item = this;
     c.style = currentStyle();
     c.font = m_font;
@@ -318,13 +482,7 @@ StyleContext StyleItem::context() const
         c.palette.setCurrentColorGroup(QPalette::Inactive);
     else
         c.palette.setCurrentColorGroup(QPalette::Active);
-    bool mirrored = QQuickItemPrivate::get(const_cast<StyleItem *>(this))->isMirrored();
-    if (m_control) {
-        const QVariant m = m_control->property("mirrored");
-        if (m.isValid())
-            mirrored = m.toBool();
-    }
-    c.direction = mirrored ? Qt::RightToLeft : Qt::LeftToRight;
+    c.direction = direction;
     c.styleObject = m_animationTarget;
 
     // The mnemonic underline shows only while the control's mnemonic is active.
@@ -347,6 +505,13 @@ StyleContext StyleItem::context() const
     return c;
 }
 
+void StyleItem::invalidateContext()
+{
+    static_cast<StyleItemPrivate *>(QQuickItemPrivate::get(this))->contextValid = false;
+    // The keys hold the text as the context shows it.
+    m_inputsKey = QByteArray();
+}
+
 // --- inputs ----------------------------------------------------------------------
 
 #define HALVEX_SETTER(Type, name, member, signal, geometry)                  \
@@ -357,7 +522,7 @@ StyleContext StyleItem::context() const
         member = v;                                                          \
         if (geometry)                                                        \
             markGeometryDirty();                                             \
-        markImageDirty();                                                    \
+        markStateDirty();                                                    \
         Q_EMIT signal();                                                     \
     }
 
@@ -375,12 +540,32 @@ HALVEX_SETTER(int, setValue, m_value, valueChanged, false)
 HALVEX_SETTER(int, setStep, m_step, stepChanged, false)
 HALVEX_SETTER(int, setContentWidth, m_contentWidth, contentWidthChanged, true)
 HALVEX_SETTER(int, setContentHeight, m_contentHeight, contentHeightChanged, true)
-HALVEX_SETTER(const QString &, setText, m_text, textChanged, true)
 HALVEX_SETTER(const QString &, setActiveControl, m_activeControl, activeControlChanged, true)
-HALVEX_SETTER(const QVariantMap &, setProperties, m_properties, propertiesChanged, true)
 HALVEX_SETTER(qreal, setPaintMargins, m_paintMargins, paintMarginsChanged, false)
 
 #undef HALVEX_SETTER
+
+void StyleItem::setProperties(const QVariantMap &map)
+{
+    if (m_properties == map)
+        return;
+    m_properties = map;
+    markGeometryDirty();
+    markStateDirty();
+    Q_EMIT propertiesChanged();
+}
+
+void StyleItem::setText(const QString &text)
+{
+    if (m_text == text)
+        return;
+    m_text = text;
+    // The context holds the text as shown (mnemonic marks taken out or not).
+    invalidateContext();
+    markGeometryDirty();
+    markStateDirty();
+    Q_EMIT textChanged();
+}
 
 void StyleItem::setElementType(const QString &type)
 {
@@ -388,6 +573,7 @@ void StyleItem::setElementType(const QString &type)
         return;
     m_elementType = type;
     m_element = StyleElement::forType(type);
+    invalidateContext();
     markGeometryDirty();
     markImageDirty();
     updateAnimation();
@@ -405,20 +591,24 @@ void StyleItem::setControl(QQuickItem *control)
         disconnect(m_controlFont);
     }
     m_control = control;
+    invalidateContext();
     if (control) {
-        m_controlDestroyed = connect(control, &QObject::destroyed, this, &StyleItem::controlDestroyed);
-        m_controlPalette = connect(control, &QQuickItem::paletteChanged, this, &StyleItem::markImageDirty);
+        // A control that owns the item (the usual case: the item is part of
+        // its document) takes the item with it.
+        bool owner = false;
+        for (QObject *o = parent(); o && !owner; o = o->parent())
+            owner = o == control;
+        if (!owner)
+            m_controlDestroyed = connect(control, &QObject::destroyed, this, &StyleItem::controlDestroyed);
+        watchControlPalette();
         const QMetaObject *mo = control->metaObject();
-        const int mirrored = mo->indexOfSignal("mirroredChanged()");
-        if (mirrored >= 0) {
-            m_controlMirror = connect(control, mo->method(mirrored), this,
-                                      metaObject()->method(metaObject()->indexOfMethod("updateItem()")));
-        }
-        const int font = mo->indexOfSignal("fontChanged()");
-        if (font >= 0) {
-            m_controlFont = connect(control, mo->method(font), this,
-                                    metaObject()->method(metaObject()->indexOfMethod("followDefaultFont()")));
-        }
+        const ControlMembers &m = controlMembers(mo);
+        static const int updateItemSlot = staticMetaObject.indexOfMethod("updateItem()");
+        static const int followFontSlot = staticMetaObject.indexOfMethod("followDefaultFont()");
+        if (m.mirroredChanged >= 0)
+            m_controlMirror = QMetaObject::connect(control, m.mirroredChanged, this, updateItemSlot);
+        if (m.fontChanged >= 0)
+            m_controlFont = QMetaObject::connect(control, m.fontChanged, this, followFontSlot);
     }
     followDefaultFont();
     // A later change of control paints afresh (the palette it brings may
@@ -429,12 +619,27 @@ void StyleItem::setControl(QQuickItem *control)
     Q_EMIT controlChanged();
 }
 
+// A change of the palette reaches the item through its parents
+// (StyleItemPrivate::updateChildrenPalettes); only a control that is not
+// among them is watched.
+void StyleItem::watchControlPalette()
+{
+    bool ancestor = false;
+    for (QQuickItem *p = parentItem(); p && !ancestor; p = p->parentItem())
+        ancestor = p == m_control;
+    if (ancestor || !m_control)
+        disconnect(std::exchange(m_controlPalette, {}));
+    else if (!m_controlPalette)
+        m_controlPalette = connect(m_control, &QQuickItem::paletteChanged, this, &StyleItem::markImageDirty);
+}
+
 void StyleItem::controlDestroyed()
 {
     m_control = nullptr;
     disconnect(m_controlPalette);
     disconnect(m_controlMirror);
     disconnect(m_controlFont);
+    invalidateContext();
     followDefaultFont();
     markImageDirty();
     Q_EMIT controlChanged();
@@ -447,6 +652,7 @@ void StyleItem::setFont(const QFont &font)
         return;
     m_font = font;
     m_fontKey.clear();
+    invalidateContext();
     markGeometryDirty();
     markImageDirty();
     Q_EMIT fontChanged();
@@ -466,14 +672,13 @@ void StyleItem::followDefaultFont()
     // else the application's.
     QFont f = QGuiApplication::font();
     if (m_control) {
-        const QVariant v = m_control->property("font");
-        if (v.metaType() == QMetaType::fromType<QFont>())
-            f = v.value<QFont>();
+        readControlProperty(m_control.data(), &ControlMembers::font, "font", &f);
     }
     if (f == m_font)
         return;
     m_font = f;
     m_fontKey.clear();
+    invalidateContext();
     markGeometryDirty();
     markImageDirty();
     Q_EMIT fontChanged();
@@ -509,21 +714,10 @@ QMargins StyleItem::currentPadding() const
 {
     if (!m_geometryDirty)
         return m_padding;
-    auto *self = const_cast<StyleItem *>(this);
-    if (isComponentComplete()) {
-        self->updateGeometry();
-        return m_padding;
-    }
-    QMargins padding;
-    if (m_element) {
-        const StyleContext c = context();
-        if (c.style)
-            padding = geometryFor(c).padding;
-    }
-    if (padding != m_padding) {
-        self->m_padding = padding;
-        self->m_paddingChangePending = true;
-    }
+    if (isComponentComplete())
+        const_cast<StyleItem *>(this)->updateGeometry();
+    else
+        updateGeometryQuietly();
     return m_padding;
 }
 
@@ -535,8 +729,10 @@ QString StyleItem::styleName() const
 QRect StyleItem::paintRect() const
 {
     // Asked for during creation, before the geometry is first computed.
-    if (m_geometryDirty)
+    if (m_geometryDirty && isComponentComplete())
         const_cast<StyleItem *>(this)->updateGeometry();
+    else
+        updateGeometryQuietly();
     QSize size(pixelExtent(width()), pixelExtent(height()));
     if (size.isEmpty())
         size = QSize(pixelExtent(implicitWidth()), pixelExtent(implicitHeight()));
@@ -599,6 +795,14 @@ QRectF StyleItem::computeBoundingRect(const QList<QRectF> &rects) const
 
 qreal StyleItem::textHeight(const QString &text) const
 {
+    // A binding that measures text with this follows the font it measures in.
+    if (QQmlEngine *engine = qmlEngine(this)) {
+        if (QQmlPropertyCapture *capture = QQmlEnginePrivate::get(engine)->propertyCapture) {
+            static const QMetaProperty font = staticMetaObject.property(staticMetaObject.indexOfProperty("font"));
+            static const int fontChanged = QMetaObjectPrivate::signalIndex(font.notifySignal());
+            capture->captureProperty(const_cast<StyleItem *>(this), font.propertyIndex(), fontChanged);
+        }
+    }
     const QFontMetricsF fm(m_font);
     if (text.isEmpty())
         return fm.height();
@@ -648,12 +852,20 @@ QImage StyleItem::renderToImage(const QSize &size, qreal dpr) const
 
 void StyleItem::markGeometryDirty()
 {
+    // Each input of the geometry is in the keys.
+    m_inputsKey = QByteArray();
     m_geometryDirty = true;
     if (isComponentComplete())
         updateGeometry();
 }
 
 void StyleItem::markImageDirty()
+{
+    invalidateContext();
+    markStateDirty();
+}
+
+void StyleItem::markStateDirty()
 {
     m_imageDirty = true;
     if (isComponentComplete())
@@ -662,27 +874,25 @@ void StyleItem::markImageDirty()
 
 Geometry StyleItem::geometryFor(const StyleContext &c) const
 {
+    struct {
+        quint64 generation;
+        qint32 contentWidth;
+        qint32 contentHeight;
+        quint8 flat;
+        quint8 horizontal;
+        quint8 unused[6];
+    } head;
+    memset(&head, 0, sizeof head);
+    head.generation = styleGeneration();
+    head.contentWidth = m_contentWidth;
+    head.contentHeight = m_contentHeight;
+    head.flat = m_flat;
+    head.horizontal = m_horizontal;
+    const QByteArray &inputs = inputsKey(c);
     QByteArray key;
-    key.reserve(128);
-    key += m_elementType.toUtf8();
-    key += '\x1e';
-    key += c.text.toUtf8();
-    key += '\x1e';
-    key += fontKey();
-    key += '\x1e';
-    key += QByteArray::number(styleGeneration());
-    key += m_flat ? 'f' : '-';
-    key += m_horizontal ? 'h' : '-';
-    key += '\x1e';
-    key += QByteArray::number(m_contentWidth) + ',' + QByteArray::number(m_contentHeight);
-    key += '\x1e';
-    key += m_activeControl.toUtf8();
-    key += '\x1e';
-    for (auto it = m_properties.cbegin(); it != m_properties.cend(); ++it) {
-        key += it.key().toUtf8();
-        key += '=';
-        appendVariant(key, it.value());
-    }
+    key.reserve(int(sizeof head) + inputs.size());
+    key.append(reinterpret_cast<const char *>(&head), sizeof head);
+    key += inputs;
     auto &cache = geometryCache();
     const auto it = cache.constFind(key);
     if (it != cache.constEnd())
@@ -696,25 +906,103 @@ Geometry StyleItem::geometryFor(const StyleContext &c) const
     return g;
 }
 
-void StyleItem::updateGeometry()
+void StyleItem::computeGeometry() const
 {
     if (!m_geometryDirty)
         return;
     m_geometryDirty = false;
-    Geometry g;
-    StyleContext c;
+    m_geometry = Geometry();
     if (m_element) {
-        c = context();
+        const StyleContext c = context();
         if (c.style)
-            g = geometryFor(c);
+            m_geometry = geometryFor(c);
     }
+}
+
+// Before completion the geometry is worked out for the inputs so far when it
+// is read, and held back: announcing a change within a read would mark the
+// reading binding dirty while it runs.  Completion announces it.
+void StyleItem::updateGeometryQuietly() const
+{
+    if (isComponentComplete())
+        return;
+    if (!m_inputBindingsSettled)
+        const_cast<StyleItem *>(this)->settleInputBindings();
+    if (!m_geometryDirty)
+        return;
+    computeGeometry();
+    auto *self = const_cast<StyleItem *>(this);
+    auto *d = static_cast<StyleItemPrivate *>(QQuickItemPrivate::get(self));
+    self->m_geometryAnnouncePending = true;
+    if (m_geometry.padding != m_padding) {
+        self->m_padding = m_geometry.padding;
+        self->m_paddingChangePending = true;
+    }
+    if (!m_implicitWidthGiven && d->implicitWidth != m_geometry.implicitSize.width()) {
+        d->implicitWidth = m_geometry.implicitSize.width();
+        d->implicitWidthChangePending |= d->implicitWidthRead;
+    }
+    if (!m_implicitHeightGiven && d->implicitHeight != m_geometry.implicitSize.height()) {
+        d->implicitHeight = m_geometry.implicitSize.height();
+        d->implicitHeightChangePending |= d->implicitHeightRead;
+    }
+}
+
+// The document's bindings run in the order of its objects: a control's
+// binding that reads the item's size runs before the item's own bindings
+// (`horizontal: control.horizontal`) have given it its inputs, and would read
+// a size for the defaults, then run again.  The first read runs the
+// bindings of the inputs that the geometry depends on at once; the object
+// creator's own turn for them later finds them running and does nothing.
+void StyleItem::settleInputBindings()
+{
+    m_inputBindingsSettled = true;
+    static const QList<int> inputs = [] {
+        QList<int> out;
+        for (const char *name : {"control", "font", "elementType", "text", "activeControl", "flat", "horizontal",
+                                 "properties", "contentWidth", "contentHeight"})
+            out << staticMetaObject.indexOfProperty(name);
+        return out;
+    }();
+    QQmlData *data = QQmlData::get(this);
+    if (!data)
+        return;
+    // In the order of the list: the control and the font first, which a
+    // binding may read through a function (`textHeight("")`) that no change
+    // would run again.
+    QList<std::pair<qsizetype, QQmlAbstractBinding::Ptr>> pending;
+    for (QQmlAbstractBinding *b = data->bindings; b; b = b->nextBinding()) {
+        const qsizetype rank = inputs.indexOf(b->targetPropertyIndex().coreIndex());
+        if (rank >= 0)
+            pending.append({rank, QQmlAbstractBinding::Ptr(b)});
+    }
+    std::stable_sort(pending.begin(), pending.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &b : std::as_const(pending))
+        b.second->setEnabled(true, QQmlPropertyData::BypassInterceptor | QQmlPropertyData::DontRemoveBinding);
+}
+
+void StyleItem::updateGeometry()
+{
+    if (!m_geometryDirty && !m_geometryAnnouncePending)
+        return;
+    m_geometryAnnouncePending = false;
+    computeGeometry();
+    const Geometry &g = m_geometry;
     const bool paddingChange = g.padding != m_padding || m_paddingChangePending;
     m_paddingChangePending = false;
     m_padding = g.padding;
+    auto *d = static_cast<StyleItemPrivate *>(QQuickItemPrivate::get(this));
     m_settingImplicitSize = true;
+    // A size read before completion and changed since is announced even
+    // though it is already in place.
+    if (std::exchange(d->implicitWidthChangePending, false) && (m_implicitWidthGiven || d->implicitWidth == g.implicitSize.width()))
+        d->implicitWidthChanged();
+    if (std::exchange(d->implicitHeightChangePending, false) && (m_implicitHeightGiven || d->implicitHeight == g.implicitSize.height()))
+        d->implicitHeightChanged();
     setImplicitSize(m_implicitWidthGiven ? implicitWidth() : g.implicitSize.width(),
                     m_implicitHeightGiven ? implicitHeight() : g.implicitSize.height());
     m_settingImplicitSize = false;
+    const StyleContext c = m_element ? context() : StyleContext();
     if (m_element && c.style) {
         const QRect r = paintRect();
         setBaselineOffset(r.isEmpty() ? 0 : m_element->baselineOffset(c, r));
@@ -734,13 +1022,14 @@ void StyleItem::updateAnimation()
     if (wanted && !m_animationTarget) {
         m_animationTarget = new AnimationTarget([this] {
             if (isVisible())
-                markImageDirty();
+                markStateDirty();
         });
         // The style starts its animation on the next paint with the new target.
         markImageDirty();
     } else if (!wanted && m_animationTarget) {
         delete m_animationTarget;
         m_animationTarget = nullptr;
+        invalidateContext();
     }
 }
 
@@ -764,31 +1053,65 @@ const QByteArray &StyleItem::fontKey() const
     return m_fontKey;
 }
 
-QByteArray StyleItem::stateKey(const StyleContext &c, qreal dpr) const
+QByteArray StyleItem::pictureKey(const StyleContext &c, qreal dpr, const QSize &size, int margin, bool ninePatch) const
 {
-    QByteArray key = m_elementType.toUtf8();
-    key += '|';
-    key += QByteArray::number(styleGeneration()) + '|' + QByteArray::number(dpr) + '|';
-    // By the colours: every control's palette is a new QPalette with a
-    // cache key of its own, though most hold the same colours.
-    appendPaletteColours(key, c.palette);
-    key += QByteArray::number(int(c.palette.currentColorGroup())) + '|';
-    key += QByteArray::number(int(c.direction)) + (c.enabled ? 'e' : '-') + (c.windowActive ? 'a' : '-');
-    key += m_hover ? 'h' : '-';
-    key += m_hasFocus ? 'f' : '-';
-    key += m_sunken ? 's' : '-';
-    key += m_raised ? 'r' : '-';
-    key += m_on ? 'o' : '-';
-    key += m_selected ? 'x' : '-';
-    key += m_horizontal ? 'z' : '-';
-    key += m_flat ? 'l' : '-';
-    key += '|';
-    for (auto it = m_properties.cbegin(); it != m_properties.cend(); ++it) {
-        key += it.key().toUtf8();
-        key += '=';
-        appendVariant(key, it.value());
+    // The fixed-size part as it lies in memory, then the element's name and
+    // properties and, for a whole picture, its text, font and active part.
+    struct {
+        quint64 generation;
+        qreal dpr;
+        quint32 palette;
+        quint16 flags;
+        quint8 group;
+        quint8 direction;
+        qint32 numbers[9];
+        quint32 unused;
+    } head;
+    memset(&head, 0, sizeof head);
+    head.generation = styleGeneration();
+    head.dpr = dpr;
+    head.palette = paletteId(c.palette);
+    head.group = quint8(c.palette.currentColorGroup());
+    head.direction = quint8(c.direction);
+    int bit = 0;
+    for (bool b : {c.enabled, c.windowActive, m_hover, m_hasFocus, m_sunken, m_raised, m_on, m_selected,
+                   m_horizontal, m_flat, ninePatch})
+        head.flags |= quint16(b) << bit++;
+    head.numbers[0] = size.width();
+    head.numbers[1] = size.height();
+    if (!ninePatch) {
+        const qint32 numbers[] = {m_minimum, m_maximum, m_value, m_step, m_contentWidth, m_contentHeight, margin};
+        memcpy(head.numbers + 2, numbers, sizeof numbers);
     }
+    const QByteArray &inputs = inputsKey(c);
+    const qsizetype length = ninePatch ? m_inputsKeyElementLength : inputs.size();
+    QByteArray key;
+    key.reserve(int(sizeof head + length));
+    key.append(reinterpret_cast<const char *>(&head), sizeof head);
+    key.append(inputs.constData(), length);
     return key;
+}
+
+const QByteArray &StyleItem::inputsKey(const StyleContext &c) const
+{
+    if (m_inputsKey.isNull()) {
+        QByteArray &key = m_inputsKey;
+        key = m_elementType.toUtf8();
+        key += '|';
+        for (auto it = m_properties.cbegin(); it != m_properties.cend(); ++it) {
+            key += it.key().toUtf8();
+            key += '=';
+            appendVariant(key, it.value());
+        }
+        m_inputsKeyElementLength = key.size();
+        key += '\x1e';
+        key += c.text.toUtf8();
+        key += '\x1e';
+        key += fontKey();
+        key += '\x1e';
+        key += m_activeControl.toUtf8();
+    }
+    return m_inputsKey;
 }
 
 void StyleItem::updatePolish()
@@ -837,8 +1160,7 @@ void StyleItem::updatePolish()
         // Painted once at a small size and stretched: resizing repaints nothing
         // (at a fractional scale, once per small size), and items in the same
         // state share the image.
-        QByteArray key = stateKey(c, dpr);
-        key += QByteArray::number(smallSize.width()) + 'x' + QByteArray::number(smallSize.height());
+        const QByteArray key = pictureKey(c, dpr, smallSize, 0, true);
         if (QImage *cached = ninePatchCache().object(key)) {
             m_image = *cached;
         } else {
@@ -858,23 +1180,14 @@ void StyleItem::updatePolish()
         m_ninePatchMargins = np;
         m_ninePatchSize = smallSize;
     } else {
-        // Items of the same size and inputs (a column of fields) share the
-        // picture, unless the style animates it or it shows an icon, which
-        // the key does not describe.
+        // Items of the same size and inputs (a column of fields, a row of
+        // progress bars) share the picture, unless the style animates it (it
+        // runs an animation on the target, which is its child) or it shows
+        // an icon, which the key does not describe.
+        const auto animating = [this] { return m_animationTarget && !m_animationTarget->children().isEmpty(); };
         QByteArray key;
-        if (!m_animationTarget && !showsIcon(m_properties)) {
-            key = stateKey(c, dpr);
-            key += c.text.toUtf8();
-            key += '\x1e';
-            key += fontKey();
-            key += '\x1e';
-            for (int v : {m_minimum, m_maximum, m_value, m_step, m_contentWidth, m_contentHeight, margin,
-                          full.width(), full.height()}) {
-                key += QByteArray::number(v);
-                key += ',';
-            }
-            key += m_activeControl.toUtf8();
-        }
+        if (!animating() && !showsIcon(m_properties))
+            key = pictureKey(c, dpr, full.size(), margin, false);
         const QImage *cached = key.isEmpty() || m_repaintWanted ? nullptr : fullImageCache().object(key);
         m_pictureDeviceSize = full.size() * dpr;
         if (cached) {
@@ -894,7 +1207,8 @@ void StyleItem::updatePolish()
             ++m_paintCount;
             m_image = img;
             const qsizetype kilobytes = img.sizeInBytes() / 1024 + 1;
-            if (!key.isEmpty() && kilobytes <= 512)
+            // A picture whose paint started an animation is no still picture.
+            if (!key.isEmpty() && kilobytes <= 512 && !animating())
                 fullImageCache().insert(key, new QImage(img), kilobytes);
         }
         m_ninePatch = false;
@@ -971,6 +1285,14 @@ void StyleItem::itemChange(ItemChange change, const ItemChangeData &data)
 {
     QQuickItem::itemChange(change, data);
     switch (change) {
+    case ItemEnabledHasChanged:
+        markImageDirty();
+        break;
+    case ItemParentHasChanged:
+        // The inherited palette may differ.
+        watchControlPalette();
+        markImageDirty();
+        break;
     case ItemVisibleHasChanged:
         updateAnimation();
         if (data.boolValue && m_imageDirty)
@@ -984,8 +1306,9 @@ void StyleItem::itemChange(ItemChange change, const ItemChangeData &data)
             disconnect(m_windowVisible);
             m_watchedWindow = data.window;
             m_windowActive = connect(data.window, &QQuickWindow::activeChanged, this, &StyleItem::markImageDirty);
-            m_windowVisible = connect(data.window, &QWindow::visibleChanged, this, &StyleItem::updateAnimation);
+            m_windowVisible = connect(data.window, &QWindow::visibleChanged, this, &StyleItem::onWindowVisibleChanged);
         }
+        invalidateContext();
         m_imageDirty = true;
         updateAnimation();
         if (data.window)
@@ -1015,12 +1338,20 @@ void StyleItem::onStyleChanged()
 {
     QStyle *s = currentStyle();
     const QString name = s ? s->name() : QString();
+    invalidateContext();
     markGeometryDirty();
     markImageDirty();
     if (name != m_styleName) {
         m_styleName = name;
         Q_EMIT styleNameChanged();
     }
+}
+
+void StyleItem::onWindowVisibleChanged()
+{
+    // A hidden window counts as active.
+    invalidateContext();
+    updateAnimation();
 }
 
 void StyleItem::onPaletteChanged()

@@ -2,6 +2,7 @@
 // QStyle and reports the element's metrics.
 #pragma once
 
+#include <QtCore/qmargins.h>
 #include <QtCore/qpointer.h>
 #include <QtCore/qvariant.h>
 #include <QtGui/qfont.h>
@@ -18,7 +19,12 @@ QT_END_NAMESPACE
 namespace halvex {
 class StyleElement;
 struct StyleContext;
-struct Geometry;
+// What an element measures for a set of inputs.
+struct Geometry
+{
+    QSize implicitSize = QSize(0, 0);
+    QMargins padding;
+};
 }
 
 class StyleItemPrivate;
@@ -131,7 +137,8 @@ public:
     static QStyle *widgetStyle();
 
     // Context (style, palette, font, state) for the element's painting and metrics.
-    halvex::StyleContext context() const;
+    // Kept until something it holds changes.
+    const halvex::StyleContext &context() const;
 
 Q_SIGNALS:
     void controlChanged();
@@ -167,18 +174,36 @@ protected:
 
 private:
     friend class StyleItemPrivate;
+    friend class StyleWatcher;
     void markGeometryDirty();
+    // Repaints after a change of something the style context holds.
     void markImageDirty();
+    // Repaints after a change of a state the context does not hold.
+    void markStateDirty();
+    void invalidateContext();
+    // Announces the geometry for the current inputs.
     void updateGeometry();
+    // Works it out if an input changed.
+    void computeGeometry() const;
+    // Before completion: works it out without announcing it yet.
+    void updateGeometryQuietly() const;
+    // Before completion: runs the bindings of the geometry's inputs now.
+    void settleInputBindings();
     halvex::Geometry geometryFor(const halvex::StyleContext &c) const;
     QMargins currentPadding() const;
-    // The inputs a picture depends on, shared by every kind of element.
-    QByteArray stateKey(const halvex::StyleContext &c, qreal dpr) const;
+    // The key of a picture of the given size: every input it depends on.
+    QByteArray pictureKey(const halvex::StyleContext &c, qreal dpr, const QSize &size, int margin, bool ninePatch) const;
+    // The inputs' part of the keys that is not a number: the element's name
+    // and properties, then its text, font and active part.
+    const QByteArray &inputsKey(const halvex::StyleContext &c) const;
     // The font's part of the cache keys.
     const QByteArray &fontKey() const;
     void updateAnimation();
     void onStyleChanged();
     void onPaletteChanged();
+    void onWindowVisibleChanged();
+    // Watches the control's palette unless the item inherits it.
+    void watchControlPalette();
     void onAppFontChanged();
     void controlDestroyed();
     // Without a font of its own the item uses its control's, else the
@@ -214,6 +239,10 @@ private:
     bool m_selected = false;
     bool m_horizontal = true;
     QVariantMap m_properties;
+    // inputsKey(), made when first wanted after a change, and the length of
+    // its name and properties part (a nine-patch's key holds only that).
+    mutable QByteArray m_inputsKey;
+    mutable qsizetype m_inputsKeyElementLength = 0;
     qreal m_paintMargins = 0;
     int m_minimum = 0;
     int m_maximum = 100;
@@ -226,7 +255,11 @@ private:
     // A padding worked out during a read before completion, still to be announced.
     bool m_paddingChangePending = false;
     QString m_styleName;
-    bool m_geometryDirty = true;
+    mutable bool m_geometryDirty = true;
+    mutable halvex::Geometry m_geometry;
+    // Worked out before completion and still to be announced.
+    bool m_geometryAnnouncePending = false;
+    bool m_inputBindingsSettled = false;
     // An implicit size given from outside (a document's binding) stays; the
     // element's own size fills only the directions not given.
     bool m_settingImplicitSize = false;

@@ -27,10 +27,10 @@ namespace {
 
 QIcon lookUp(const QString &name, bool *symbolic)
 {
-    QIcon icon = QIcon::fromTheme(name);
+    QIcon icon = zorvan::themeIcon(name);
     *symbolic = name.endsWith(QLatin1String("-symbolic"));
     if (icon.isNull() && !*symbolic) {
-        icon = QIcon::fromTheme(name + QLatin1String("-symbolic"));
+        icon = zorvan::themeIcon(name + QLatin1String("-symbolic"));
         *symbolic = !icon.isNull();
     }
     return icon;

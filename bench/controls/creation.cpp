@@ -80,7 +80,7 @@ QList<double> measure(QQmlEngine &engine, QQuickWindow &window, const Style &sty
         : QStringLiteral("import QtQuick\nimport %1\n%2\n").arg(style.module, opened).toUtf8();
     const QString name = opened.isEmpty() ? type : type + QStringLiteral("-opened");
     // Qt's styles lack a few types: quietly left out.
-    if (!load(component, data, QUrl(QStringLiteral("bench:/%1/%2.qml").arg(style.name, name)),
+    if (!load(component, data, documentUrl(QStringLiteral("%1/%2.qml").arg(style.name, name)),
               style.name != ours().name))
         return {};
     const bool open = !opened.isEmpty();

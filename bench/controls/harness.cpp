@@ -170,6 +170,11 @@ QQmlEngine *newEngine(QQuickWindow *window, QObject *parent)
     return engine;
 }
 
+QUrl documentUrl(const QString &name)
+{
+    return QUrl(QStringLiteral("qrc:/bench/") + name);
+}
+
 bool load(QQmlComponent &component, const QByteArray &data, const QUrl &url, bool quiet)
 {
     component.setData(data, url);

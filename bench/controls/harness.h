@@ -49,6 +49,13 @@ QByteArray allControlsDocument(const Style &style, const QStringList &types);
 // incubation controller for asynchronous loading.
 QQmlEngine *newEngine(QQuickWindow *window, QObject *parent = nullptr);
 
+// The address a benchmark gives a document it makes: under qrc:, where the
+// engine looks for the folder's qmldir at once. With a scheme of its own it
+// would ask the network stack for it, which first loads the system's TLS
+// certificates: tens of milliseconds in every start-up, and memory in every
+// process, alike for every style.
+QUrl documentUrl(const QString &name);
+
 // Gives the component its data and waits until it has loaded; false (and the
 // errors printed) when it cannot be created.
 bool load(QQmlComponent &component, const QByteArray &data, const QUrl &url, bool quiet = false);

@@ -34,7 +34,7 @@ struct Counts
 std::optional<Counts> count(QQmlEngine &engine, QQuickWindow &window, const Style &style, const QString &type)
 {
     QQmlComponent component(&engine);
-    if (!load(component, document(style, type), QUrl(QStringLiteral("bench:/%1/%2.qml").arg(style.name, type)),
+    if (!load(component, document(style, type), documentUrl(QStringLiteral("%1/%2.qml").arg(style.name, type)),
               style.name != ours().name))
         return std::nullopt;
     const QVariantMap initial{{QStringLiteral("parent"), QVariant::fromValue<QObject *>(window.contentItem())}};
@@ -83,7 +83,7 @@ int formChild(const Style &style)
         form += "    " + QStringLiteral("%1 { }").arg(type).toUtf8() + "\n";
     form += "}\n";
     QQmlComponent component(engine.get());
-    if (!load(component, form, QUrl(QStringLiteral("bench:/form.qml"))))
+    if (!load(component, form, documentUrl(QStringLiteral("form.qml"))))
         return 1;
     // One form first, so that the style's shared pieces are loaded.
     const QVariantMap initial{{QStringLiteral("parent"), QVariant::fromValue<QObject *>(window.contentItem())}};

@@ -41,7 +41,7 @@ int child(const Style &style)
         "    Repeater { model: " + QByteArray::number(progressBars) + "; ProgressBar { width: 200 } }\n"
         "}\n";
     QQmlComponent component(engine);
-    if (!load(component, doc, QUrl(QStringLiteral("bench:/rendering.qml"))))
+    if (!load(component, doc, documentUrl(QStringLiteral("rendering.qml"))))
         return 1;
     QObject *content = component.createWithInitialProperties(
         {{QStringLiteral("parent"), QVariant::fromValue<QObject *>(window.contentItem())}});

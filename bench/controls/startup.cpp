@@ -29,7 +29,7 @@ int child(const Style &style)
     window.resize(1200, 900);
     QQmlEngine *engine = newEngine(&window, &window);
     QQmlComponent component(engine);
-    if (!load(component, allControlsDocument(style, moduleTypes()), QUrl(QStringLiteral("bench:/startup.qml"))))
+    if (!load(component, allControlsDocument(style, moduleTypes()), documentUrl(QStringLiteral("startup.qml"))))
         return 1;
     QObject *content = component.createWithInitialProperties(
         {{QStringLiteral("parent"), QVariant::fromValue<QObject *>(window.contentItem())}});

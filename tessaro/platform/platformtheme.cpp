@@ -6,6 +6,7 @@
 #include <QtCore/qvarlengtharray.h>
 #include <QtGui/qguiapplication.h>
 #include <QtGui/qpalette.h>
+#include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
 #include <QtQuickTemplates2/private/qquickpopup_p.h>
@@ -214,6 +215,7 @@ PlatformTheme::PlatformTheme(QObject *parent)
 
 PlatformTheme::~PlatformTheme()
 {
+    stopWatchingItems();
     auto *watcher = ThemeChangeWatcher::instance(false);
     if (watcher)
         stopWatchingChain(watcher);
@@ -302,6 +304,7 @@ void PlatformTheme::resolveParent()
     for (const auto &c : std::as_const(m_connections))
         disconnect(c);
     m_connections.clear();
+    stopWatchingItems();
     auto *watcher = ThemeChangeWatcher::instance();
     stopWatchingChain(watcher);
 
@@ -337,9 +340,8 @@ void PlatformTheme::resolveParent()
             QQuickWindow *window = item->window();
             const bool windowRoot = window && (item == window->contentItem() || item == window->contentItem()->parentItem());
             if (!windowRoot) {
-                m_connections.append(connect(item, &QQuickItem::parentChanged, this, [this](QQuickItem *parent) {
-                    parentMoved(parent != nullptr);
-                }));
+                QQuickItemPrivate::get(item)->addItemChangeListener(this, QQuickItemPrivate::Parent | QQuickItemPrivate::Destroyed);
+                m_watchedItems.append(item);
             }
             hasVisualParent = windowRoot || item->parentItem();
             watchEnd = false;
@@ -372,6 +374,25 @@ void PlatformTheme::resolveParent()
         }));
     }
     updateEffective();
+}
+
+void PlatformTheme::itemParentChanged(QQuickItem *, QQuickItem *parent)
+{
+    parentMoved(parent != nullptr);
+}
+
+// An item of the chain that goes hands its children to no parent first,
+// which they report: its end needs nothing but forgetting it.
+void PlatformTheme::itemDestroyed(QQuickItem *item)
+{
+    m_watchedItems.removeOne(item);
+}
+
+void PlatformTheme::stopWatchingItems()
+{
+    for (QQuickItem *item : std::as_const(m_watchedItems))
+        QQuickItemPrivate::get(item)->removeItemChangeListener(this, QQuickItemPrivate::Parent | QQuickItemPrivate::Destroyed);
+    m_watchedItems.clear();
 }
 
 void PlatformTheme::parentMoved(bool toParent)

@@ -7,6 +7,7 @@
 #include <QtGui/qcolor.h>
 #include <QtGui/qfont.h>
 #include <QtQml/qqmlregistration.h>
+#include <QtQuick/private/qquickitemchangelistener_p.h>
 
 namespace Tessaro::Platform {
 
@@ -17,7 +18,7 @@ class ThemeChangeWatcher;
 // `colorSet` or `inherit`, and uses its own `colorSet` only when there is no
 // such ancestor; with `inherit` false it always uses its own `colorSet`.
 // `colorSet` reads back the effective set.
-class Q_DECL_EXPORT PlatformTheme : public QObject
+class Q_DECL_EXPORT PlatformTheme : public QObject, public QQuickItemChangeListener
 {
     Q_OBJECT
     Q_PROPERTY(ColorSet colorSet READ colorSet WRITE setColorSet NOTIFY colorSetChanged FINAL)
@@ -78,8 +79,15 @@ signals:
     void colorsChanged();
     void defaultFontChanged();
 
+protected:
+    // The item links of the chain are watched as item change listeners,
+    // far cheaper to add and remove than a connection each.
+    void itemParentChanged(QQuickItem *item, QQuickItem *parent) override;
+    void itemDestroyed(QQuickItem *item) override;
+
 private:
     friend class ThemeChangeWatcher;
+    void stopWatchingItems();
     void resolveParent();
     void parentMoved(bool toParent);
     void updateEffective(bool paletteChanged = false);
@@ -94,6 +102,7 @@ private:
     // reports (used as keys only).
     QList<QObject *> m_leaving;
     QList<QMetaObject::Connection> m_connections;
+    QList<QQuickItem *> m_watchedItems;
     QMetaObject::Connection m_parentConnection;
     ColorSet m_own = Window;
     ColorSet m_effective = Window;

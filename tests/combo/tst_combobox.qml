@@ -37,6 +37,31 @@ Item {
         id: declaredPopup
         ComboBox { model: ["One", "Two"]; popup: T.Popup { width: 100; height: 60 } }
     }
+    // An application's own popup listing the rows of the combo box's
+    // delegate model, declared or set later.
+    Component {
+        id: listPopup
+        T.Popup {
+            property alias list: ownList
+            width: 200
+            height: 120
+            contentItem: ListView { id: ownList }
+        }
+    }
+    Component {
+        id: declaredListPopup
+        ComboBox {
+            id: declaredListCombo
+            // What the application reads of the popup while it is made.
+            readonly property Item popupContent: popup.contentItem
+            model: ["One", "Two", "Three"]
+            popup: T.Popup {
+                width: 200
+                height: 120
+                contentItem: ListView { model: declaredListCombo.delegateModel }
+            }
+        }
+    }
     Component {
         id: declaredContent
         ComboBox { model: ["One"]; width: 200; height: 60; contentItem: Text { text: "x"; topPadding: 20 } }
@@ -277,6 +302,45 @@ Item {
             verify(combo.background.on)
             popup.close()
             verify(!combo.background.on)
+        }
+
+        // The rows go to the list of the popup the combo box ends up with,
+        // declared or set later after its own menu was shown: each one in
+        // that list, in order, at its place.
+        function test_ownListPopup_data() {
+            return [ { tag: "declared", declared: true }, { tag: "set later", declared: false } ]
+        }
+
+        function test_ownListPopup(data) {
+            let combo = null
+            if (data.declared) {
+                combo = createTemporaryObject(declaredListPopup, root)
+            } else {
+                combo = createCombo({ model: ["One", "Two", "Three"] })
+                openMenu(combo)
+                compare(rowTexts(combo), ["One", "Two", "Three"])
+                combo.popup.close()
+                tryVerify(() => !combo.popup.visible)
+                const popup = createTemporaryObject(listPopup, root)
+                combo.popup = popup
+                popup.list.model = combo.delegateModel
+            }
+            const list = combo.popup.contentItem as ListView
+            verify(!(combo.popup instanceof T.Menu))
+            if (data.declared)
+                compare(combo.popupContent, list)
+            combo.popup.open()
+            tryVerify(() => combo.popup.opened)
+            compare(list.count, 3)
+            waitForPolish(list)
+            for (let i = 0; i < 3; ++i) {
+                const row = list.itemAtIndex(i)
+                verify(row)
+                compare(row.text, ["One", "Two", "Three"][i])
+                compare(row.parent, list.contentItem)
+                compare(row.y, i * row.height)
+                verify(row.visible)
+            }
         }
 
         function test_models_data() {

@@ -38,6 +38,31 @@ Item {
         }
     }
 
+    // An application's own popup listing the suggestions of the field's
+    // delegate model, declared or set later.
+    Component {
+        id: listPopup
+        T.Popup {
+            property alias list: ownList
+            width: 200
+            height: 120
+            contentItem: ListView { id: ownList }
+        }
+    }
+    Component {
+        id: declaredListPopup
+        SearchField {
+            id: declaredListField
+            width: 200
+            suggestionModel: root.fruit
+            popup: T.Popup {
+                width: 200
+                height: 120
+                contentItem: ListView { model: declaredListField.delegateModel }
+            }
+        }
+    }
+
     TestCase {
         id: testCase
         name: "SearchField"
@@ -79,6 +104,8 @@ Item {
             for (const character of text)
                 keyClick(character)
             tryVerify(() => field.popup.opened)
+            // The list makes its rows when it is laid out.
+            waitForPolish(list(field))
         }
 
         function test_paddings_data() {
@@ -351,6 +378,36 @@ Item {
             compare(row.Tessaro.Theme.colorSet, Tessaro.Theme.View)
             compare(row.Tessaro.Theme.backgroundColor, field.popup.contentItem.Tessaro.Theme.backgroundColor)
             compare(field.popup.Tessaro.Theme.inherit, data.inherit)
+        }
+
+        // The suggestions go to the list of the popup the field ends up
+        // with, declared or set later: each one in that list, in order.
+        function test_ownListPopup_data() {
+            return [ { tag: "declared", declared: true }, { tag: "set later", declared: false } ]
+        }
+
+        function test_ownListPopup(data) {
+            let field = null
+            if (data.declared) {
+                field = createTemporaryObject(declaredListPopup, root)
+            } else {
+                field = createField()
+                const popup = createTemporaryObject(listPopup, root)
+                field.popup = popup
+                popup.list.model = field.delegateModel
+            }
+            const list = field.popup.contentItem as ListView
+            field.popup.open()
+            verify(field.popup.opened)
+            compare(list.count, root.fruit.length)
+            waitForPolish(list)
+            for (let i = 0; i < 3; ++i) {
+                const row = list.itemAtIndex(i)
+                verify(row)
+                compare(row.text, root.fruit[i])
+                compare(row.parent, list.contentItem)
+                compare(row.y, i * row.height)
+            }
         }
 
         function test_highlightFollowsKeys() {

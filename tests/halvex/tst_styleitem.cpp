@@ -152,6 +152,7 @@ private Q_SLOTS:
 
     void implicitSizes_data();
     void implicitSizes();
+    void implicitSizeBeforeCompletion();
     void metricsAndHints();
     void scrollBarRectsAndHitTest();
     void spinBoxSubControls();
@@ -164,6 +165,7 @@ private Q_SLOTS:
     void mirroringRepaints();
     void identicalButtonsShareOnePicture_data();
     void identicalButtonsShareOnePicture();
+    void progressBarsShareStillPictures();
     void inheritedPalettes_data();
     void inheritedPalettes();
 
@@ -1054,6 +1056,55 @@ void tst_StyleItem::implicitSizes()
     QCOMPARE(item.paintCount(), 0);
 }
 
+void tst_StyleItem::implicitSizeBeforeCompletion()
+{
+    StyleItem reference;
+    reference.setElementType(QStringLiteral("scrollbar"));
+    reference.setHorizontal(false);
+    const QSizeF vertical(reference.implicitWidth(), reference.implicitHeight());
+    reference.setHorizontal(true);
+    const QSizeF horizontal(reference.implicitWidth(), reference.implicitHeight());
+    QVERIFY(vertical != horizontal);
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(ZORVAN_QML_IMPORT_PATH));
+    // The root's binding runs before the item's own: it reads the size for
+    // the inputs the item's bindings give, and runs only once.
+    QQmlComponent document(&engine);
+    document.setData(R"(
+        import QtQuick
+        import org.zorvan.halvex.private as StylePrivate
+        Item {
+            id: root
+            property bool vertical: true
+            property int reads: 0
+            function measured(): real { reads += 1; return bar.implicitWidth }
+            implicitWidth: measured()
+            StylePrivate.StyleItem { id: bar; elementType: "scrollbar"; horizontal: !root.vertical }
+        }
+    )", QUrl());
+    std::unique_ptr<QObject> root(document.create());
+    QVERIFY2(root, qPrintable(document.errorString()));
+    QCOMPARE(root->property("implicitWidth").toReal(), vertical.width());
+    QCOMPARE(root->property("reads").toInt(), 1);
+
+    // Read before completion, the size is worked out for the inputs so far
+    // and announced only at completion, once, though it changed since.
+    QQmlComponent bare(&engine);
+    bare.setData("import org.zorvan.halvex.private\nStyleItem { elementType: \"scrollbar\" }", QUrl());
+    std::unique_ptr<StyleItem> item(qobject_cast<StyleItem *>(bare.beginCreate(engine.rootContext())));
+    QVERIFY2(item, qPrintable(bare.errorString()));
+    QSignalSpy widthSpy(item.get(), &QQuickItem::implicitWidthChanged);
+    QCOMPARE(item->implicitWidth(), horizontal.width());
+    item->setHorizontal(false);
+    QCOMPARE(item->implicitWidth(), vertical.width());
+    QCOMPARE(widthSpy.count(), 0);
+    bare.completeCreate();
+    QCOMPARE(widthSpy.count(), 1);
+    QCOMPARE(QSizeF(item->implicitWidth(), item->implicitHeight()), vertical);
+    QCOMPARE(QSizeF(item->width(), item->height()), vertical);
+}
+
 void tst_StyleItem::metricsAndHints()
 {
     for (const QString &styleName : {QStringLiteral("Fusion"), QStringLiteral("Windows")}) {
@@ -1405,6 +1456,53 @@ void tst_StyleItem::identicalButtonsShareOnePicture()
     QCOMPARE(faces.at(7)->paintedImage(), faces.at(6)->paintedImage());
 }
 
+void tst_StyleItem::progressBarsShareStillPictures()
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(ZORVAN_QML_IMPORT_PATH));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import org.zorvan.desktop
+        Column {
+            Repeater { model: 4; ProgressBar { value: 0.5 } }
+            ProgressBar { value: 0.25 }
+            ProgressBar { indeterminate: true }
+        }
+    )", QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    auto *column = qobject_cast<QQuickItem *>(root.get());
+    column->setParentItem(m_window->contentItem());
+    QList<StyleItem *> bars;
+    for (QQuickItem *bar : column->childItems()) {
+        if (auto *face = bar->property("background").value<StyleItem *>())
+            bars << face;
+    }
+    QCOMPARE(bars.size(), 6);
+    for (StyleItem *bar : std::as_const(bars))
+        QTRY_VERIFY(!bar->paintedImage().isNull());
+    int paints = 0;
+    for (int i = 0; i < 4; ++i)
+        paints += bars.at(i)->paintCount();
+    QCOMPARE(paints, 1);
+    QCOMPARE(bars.at(3)->paintedImage(), bars.at(0)->paintedImage());
+    QCOMPARE(bars.at(4)->paintCount(), 1);
+    QVERIFY(bars.at(4)->paintedImage() != bars.at(0)->paintedImage());
+    // The busy bar is animated by the style: it paints itself, frame by frame.
+    StyleItem *busy = bars.at(5);
+    QTRY_VERIFY(busy->paintCount() > 3);
+    // Once determinate it stands still, with the picture the others show.
+    QQuickItem *busyBar = busy->parentItem();
+    busyBar->setProperty("indeterminate", false);
+    busyBar->setProperty("value", 0.5);
+    QTRY_COMPARE(busy->paintedImage(), bars.at(0)->paintedImage());
+    QTest::qWait(100);
+    paints = busy->paintCount();
+    QTest::qWait(200);
+    QCOMPARE(busy->paintCount(), paints);
+}
+
 // An item without a control, and the branch lines, repaint when their
 // effective mirroring changes: what they show is then what an item mirrored
 // from the start shows.
@@ -1536,6 +1634,15 @@ void tst_StyleItem::inheritedPalettes()
                 StylePrivate.StyleItem { id: noControl; x: 100; elementType: "button"; width: 80; height: 30 }
                 StylePrivate.ItemBranchIndicators { id: lines; x: 200; width: 40; height: 30 }
             }
+            // A control that is none of the item's parents.
+            Item {
+                id: outside
+                palette.button: "#10a010"
+                palette.dark: "#10a010"
+            }
+            property alias outside: outside
+            property alias elsewhere: elsewhere
+            StylePrivate.StyleItem { id: elsewhere; y: 80; control: outside; elementType: "button"; width: 80; height: 30 }
         }
     )", QUrl());
     std::unique_ptr<QObject> root(component.create());
@@ -1582,8 +1689,13 @@ void tst_StyleItem::inheritedPalettes()
     QTRY_COMPARE(hue(item("noControl")), 'g');
     if (lines)
         QTRY_COMPARE(hue(item("lines")), 'g');
+    QTRY_COMPARE(hue(item("elsewhere")), 'g');
 
-    // A change of the inherited palette repaints.
+    // A change of the inherited palette, or of a control elsewhere, repaints.
+    QObject *outsidePalette = item("outside")->property("palette").value<QObject *>();
+    QVERIFY(outsidePalette);
+    outsidePalette->setProperty("button", QColor(QStringLiteral("#d01010")));
+    QTRY_COMPARE(hue(item("elsewhere")), 'r');
     QQuickItem *greenParent = item("greenParent");
     QObject *palette = greenParent->property("palette").value<QObject *>();
     QVERIFY(palette);
@@ -2021,6 +2133,8 @@ void tst_StyleItem::qmlUse()
                 property int toolButtonStyle: Qt.ToolButtonIconOnly
                 property string orientation: "Top"
                 property real length: 10
+                // Measured in the item's font, and measured again when it changes.
+                property real lineHeight: textHeight("")
                 contentWidth: root.measured
                 value: root.progress * 1000
                 TextMetrics { id: metrics; text: "99" }
@@ -2059,6 +2173,12 @@ void tst_StyleItem::qmlUse()
     QVERIFY(spin);
     QCOMPARE(spin->contentWidth(), 80);
     QCOMPARE(spin->value(), 999);
+    const qreal lineHeight = spin->property("lineHeight").toReal();
+    QFont large = spin->font();
+    large.setPixelSize(40);
+    spin->setFont(large);
+    QCOMPARE(spin->property("lineHeight").toReal(), QFontMetricsF(large).height());
+    QVERIFY(spin->property("lineHeight").toReal() > lineHeight);
     QVERIFY(spin->property("fullRectSizeHint").toRectF().width() > 0);
     auto *loaded = root->property("loaded").value<StyleItem *>();
     QVERIFY(loaded);

@@ -2,6 +2,8 @@
 // changes, wheel events, and icons drawn from values QML cannot make (QIcon,
 // QImage) or from files whose decoding the test counts.
 #include <QtCore/private/qobject_p.h>
+#include <QtCore/qdir.h>
+#include <QtCore/qscopeguard.h>
 #include <QtCore/qtemporarydir.h>
 #include <QtCore/qplugin.h>
 #include <QtGui/qguiapplication.h>
@@ -441,6 +443,31 @@ Column {
         QTRY_COMPARE(redPixels(), 0);
         icon->setProperty("source", QString());
         QVERIFY(!icon->property("valid").toBool());
+    }
+
+    // A theme's pictures in another search path than its index (an
+    // application's own icons beside the system's) are found, also through a
+    // name cut at a dash; a name no folder holds is not.
+    void themeIconBesideTheSystemTheme()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.path() + QStringLiteral("/hicolor/16x16/actions")));
+        QImage picture(16, 16, QImage::Format_ARGB32);
+        picture.fill(Qt::blue);
+        QVERIFY(picture.save(dir.path() + QStringLiteral("/hicolor/16x16/actions/zorvan-test-picture.png")));
+        const QStringList before = QIcon::themeSearchPaths();
+        const auto restore = qScopeGuard([&before] { QIcon::setThemeSearchPaths(before); });
+        QIcon::setThemeSearchPaths(QStringList{dir.path()} + before);
+        QQmlComponent component(&m_engine);
+        component.setData("import org.zorvan.tessaro as Tessaro\nTessaro.Icon {}", QUrl());
+        std::unique_ptr<QObject> icon(component.create());
+        QVERIFY2(icon, qPrintable(component.errorString()));
+        const std::pair<const char *, bool> names[] = {
+            {"zorvan-test-picture", true}, {"zorvan-test-picture-extra", true}, {"zorvan-test-nowhere", false}};
+        for (const auto &[name, valid] : names) {
+            icon->setProperty("source", QString::fromLatin1(name));
+            QVERIFY2(icon->property("valid").toBool() == valid, name);
+        }
     }
 
     void environment()

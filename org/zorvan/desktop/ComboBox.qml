@@ -25,6 +25,11 @@ T.ComboBox {
     hoverEnabled: true
     wheelEnabled: true
 
+    // The repeater's id keeps Qt from deferring the popup, and a popup the
+    // application declares then arrives during completion without a change
+    // signal: announce it, so that what reads the popup follows.
+    Component.onCompleted: if (popup?.contentItem !== repeater.parent) popupChanged()
+
     // An editable combo box keeps the arrow's side free.
     padding: 5
     leftPadding: editable && mirrored ? 24 : padding
@@ -171,10 +176,14 @@ T.ComboBox {
             return widest + leftPadding + rightPadding
         }
 
-        // No id in here: an id would keep Qt from deferring the popup, and
-        // every combo box would make its menu and rows at creation.
         Repeater {
-            model: controlRoot.delegateModel
+            id: repeater
+            // Only while this menu is the combo box's popup: a popup of the
+            // application's own, declared or set later, lists the rows alone.
+            // The combo box takes the parent of the menu it replaces before
+            // the rows are made, and only then the new popup.
+            model: controlRoot.popup?.parent === controlRoot && controlRoot.popup.contentItem === repeater.parent
+                   ? controlRoot.delegateModel : null
         }
     }
 }

@@ -146,7 +146,12 @@ T.SearchField {
                 cacheBuffer: 1
                 clip: height < contentHeight
                 implicitHeight: contentHeight
-                model: controlRoot.delegateModel
+                // Only while this popup is the field's: a popup of the
+                // application's own, declared or set later, lists the rows
+                // alone. The field takes the parent of the popup it replaces
+                // before the rows are made, and only then the new popup.
+                model: controlRoot.popup?.parent === controlRoot && controlRoot.popup.contentItem === listView.parent
+                       ? controlRoot.delegateModel : null
                 delegate: controlRoot.delegate
                 currentIndex: controlRoot.highlightedIndex
                 highlightRangeMode: ListView.ApplyRange
