@@ -30,7 +30,7 @@ QSizeF NativeStyleMetrics::sliderHandleSize(bool horizontal, qreal width, qreal 
         option.state |= QStyle::State_Horizontal;
     option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
     const int thickness = style->pixelMetric(QStyle::PM_SliderThickness, &option);
-    // No larger than a widget can be: beyond that the handle is the same.
+    // Whole pixels of a finite length, at most a widget's largest extent.
     auto whole = [](qreal v) { return std::isfinite(v) && v > 0 ? int(std::min<qreal>(v, QWIDGETSIZE_MAX)) : 0; };
     const int along = qMax(whole(horizontal ? width : height), 100);
     const int across = qMax(whole(horizontal ? height : width), thickness);

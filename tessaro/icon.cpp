@@ -404,15 +404,18 @@ QSGNode *Icon::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     }
     node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
     node->setMipmapFiltering(QSGTexture::None);
-    // Keep the picture's aspect ratio, centred, in whole device pixels.
+    // Keep the picture's aspect ratio, centred, in whole device pixels; in
+    // an item of infinite extent, at its start.
     const qreal dpr = m_imageDpr;
     const QSizeF textureSize = node->texture()->textureSize();
     QSizeF logical = textureSize / dpr;
     if (logical.width() > width() || logical.height() > height())
         logical.scale(size(), Qt::KeepAspectRatio);
-    // Rounded as doubles: an infinite or huge item has no integer offset.
-    const QPointF origin(std::round((width() - logical.width()) / 2 * dpr) / dpr,
-                         std::round((height() - logical.height()) / 2 * dpr) / dpr);
+    const auto centred = [dpr](qreal room, qreal extent) {
+        const qreal offset = std::round((room - extent) / 2 * dpr) / dpr;
+        return qIsFinite(offset) ? offset : 0.0;
+    };
+    const QPointF origin(centred(width(), logical.width()), centred(height(), logical.height()));
     node->setRect(QRectF(origin, logical));
     node->setSourceRect(QRectF(QPointF(0, 0), textureSize));
     return node;

@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <unistd.h>
 
 namespace bench {
 
@@ -203,15 +202,6 @@ void printMessagesOnce()
 void selectStyle(const Style &style)
 {
     QQuickStyle::setStyle(style.module == ours().module ? style.module : style.name);
-}
-
-qint64 residentBytes()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : 0;
 }
 
 double median(QList<double> values)

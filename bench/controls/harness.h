@@ -1,6 +1,6 @@
 // Shared pieces of the benchmarks: the styles compared, the module's types,
 // the document that creates one instance of a type in the context it needs,
-// and small helpers for timing, memory and tables.
+// and small helpers for timing and tables.
 #pragma once
 
 #include <QtCore/qlist.h>
@@ -66,9 +66,6 @@ void printMessagesOnce();
 
 // Selects the style that QtQuick.Controls means for the process.
 void selectStyle(const Style &style);
-
-// Resident memory of this process in bytes.
-qint64 residentBytes();
 
 double median(QList<double> values);
 

@@ -7,9 +7,9 @@
 // of its own (`bench_memory --form STYLE` prints the bytes).
 #include "harness.h"
 
-#include <QtCore/private/qhooks_p.h>
+#include <processcensus.h>
+
 #include <QtCore/qprocess.h>
-#include <QtCore/qset.h>
 #include <QtQml/qqmlcomponent.h>
 #include <QtQml/qqmlengine.h>
 #include <QtQuick/private/qquickwindow_p.h>
@@ -23,26 +23,6 @@
 using namespace bench;
 
 namespace {
-
-QSet<QObject *> *alive = nullptr;
-QHooks::AddQObjectCallback previousAdd = nullptr;
-QHooks::RemoveQObjectCallback previousRemove = nullptr;
-
-void added(QObject *o)
-{
-    if (alive)
-        alive->insert(o);
-    if (previousAdd)
-        previousAdd(o);
-}
-
-void removed(QObject *o)
-{
-    if (alive)
-        alive->remove(o);
-    if (previousRemove)
-        previousRemove(o);
-}
 
 struct Counts
 {
@@ -62,13 +42,16 @@ std::optional<Counts> count(QQmlEngine &engine, QQuickWindow &window, const Styl
     delete component.createWithInitialProperties(initial);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
+    std::unique_ptr<QObject> object;
     QSet<QObject *> created;
-    alive = &created;
-    std::unique_ptr<QObject> object(component.createWithInitialProperties(initial));
-    QQuickWindowPrivate::get(&window)->polishItems();
-    alive = nullptr;
+    {
+        zorvan::ObjectCensus census;
+        object.reset(component.createWithInitialProperties(initial));
+        QQuickWindowPrivate::get(&window)->polishItems();
+        created = census.alive();
+    }
     Counts c;
-    for (QObject *o : std::as_const(created)) {
+    for (QObject *o : created) {
         ++c.objects;
         if (qobject_cast<QQuickItem *>(o))
             ++c.items;
@@ -106,12 +89,12 @@ int formChild(const Style &style)
     const QVariantMap initial{{QStringLiteral("parent"), QVariant::fromValue<QObject *>(window.contentItem())}};
     std::unique_ptr<QObject> first(component.createWithInitialProperties(initial));
     window.grabWindow();
-    const qint64 before = residentBytes();
+    const qint64 before = zorvan::residentBytes();
     std::vector<std::unique_ptr<QObject>> all;
     for (int i = 0; i < forms; ++i)
         all.emplace_back(component.createWithInitialProperties(initial));
     window.grabWindow();
-    std::printf("%lld\n", static_cast<long long>(residentBytes() - before));
+    std::printf("%lld\n", static_cast<long long>(zorvan::residentBytes() - before));
     std::fflush(stdout);
     std::_Exit(0); // the figure is printed; skip the teardown
 }
@@ -134,10 +117,6 @@ int main(int argc, char **argv)
         return formChild(styleNamed(QString::fromLocal8Bit(argv[2])));
 
     selectStyle(ours());
-    previousAdd = reinterpret_cast<QHooks::AddQObjectCallback>(qtHookData[QHooks::AddQObject]);
-    previousRemove = reinterpret_cast<QHooks::RemoveQObjectCallback>(qtHookData[QHooks::RemoveQObject]);
-    qtHookData[QHooks::AddQObject] = reinterpret_cast<quintptr>(&added);
-    qtHookData[QHooks::RemoveQObject] = reinterpret_cast<quintptr>(&removed);
 
     QQuickWindow window;
     window.resize(800, 600);

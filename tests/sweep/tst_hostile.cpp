@@ -26,6 +26,9 @@
 #include <QtQuickControls2/qquickstyle.h>
 #include <QtTest/qtest.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <memory>
 
 using namespace sweep;
@@ -302,33 +305,39 @@ QByteArray modelStepsFor(const QString &type)
 }
 
 // Parts whose deletion crashes inside Qt's own code rather than ours, so
-// that no style can survive it.
+// that no style can survive it.  Most of them no script can delete: Qt
+// refuses their destroy(), as that of an object it owns, and the row checks
+// that it still does.
 struct Fatal
 {
     const char *type;
     const char *part;
+    bool refusedToScripts;
 };
 const Fatal fatal[] = {
     // The scroll view's and the header views' content item is their
     // Flickable's own (the header views are table views); Qt's flickable
     // code dereferences it, with its own styles as with ours.
-    {"ScrollView", "contentItem"},
-    {"HorizontalHeaderView", "contentItem"},
-    {"VerticalHeaderView", "contentItem"},
+    {"ScrollView", "contentItem", true},
+    {"HorizontalHeaderView", "contentItem", true},
+    {"VerticalHeaderView", "contentItem", true},
     // The menu bar entry's template keeps its menu without watching it end;
     // Qt's Fusion style crashes the same way.
-    {"MenuBarItem", "menu"},
+    {"MenuBarItem", "menu", false},
     // The row's own branch indicator is the item of a Loader, and Qt's
     // Loader keeps its item without watching it end: it dereferences the
-    // deleted item when the row is disposed of.
-    {"TreeViewDelegate", "indicator"},
+    // deleted item when the row is disposed of.  Nothing tells the document
+    // of the deletion in time to unload it first.
+    {"TreeViewDelegate", "indicator", true},
 };
 
-bool crashesQt(const QString &type, const char *part)
+const Fatal *fatalFor(const QString &type, const char *part)
 {
-    return std::any_of(std::begin(fatal), std::end(fatal), [&](const Fatal &f) {
-        return type == QLatin1String(f.type) && qstrcmp(part, f.part) == 0;
-    });
+    for (const Fatal &f : fatal) {
+        if (type == QLatin1String(f.type) && qstrcmp(part, f.part) == 0)
+            return &f;
+    }
+    return nullptr;
 }
 
 const char *const kinds[] = {"numbers", "ranges", "sizes", "texts", "parts-null", "parts-destroyed", "models"};
@@ -359,6 +368,19 @@ private:
 
 void tst_Hostile::initTestCase()
 {
+#ifndef HOSTILE_UNDER_SANITIZERS
+    // Huge sizes are handed on purpose, and Qt's own painted items (Fusion's,
+    // in the rows that compare with it) ask for an image of the item's size,
+    // which the system may grant and then fill page by page until it runs
+    // out.  Bounded here, such a request fails at once and Qt paints into a
+    // null image, as on a smaller machine.  (Under the sanitizers their
+    // options bound each allocation instead: the sanitizers' own shadow
+    // memory counts as data.)
+    rlimit limit;
+    QCOMPARE(getrlimit(RLIMIT_DATA, &limit), 0);
+    limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, rlim_t(2) << 30);
+    QCOMPARE(setrlimit(RLIMIT_DATA, &limit), 0);
+#endif
     QQuickStyle::setStyle(QStringLiteral("org.zorvan.desktop"));
     types = moduleTypes();
     QCOMPARE(types.size(), 51);
@@ -378,10 +400,6 @@ void tst_Hostile::hostile_data()
     for (const QString &type : std::as_const(types)) {
         for (const char *kind : kinds) {
             if (qstrcmp(kind, "models") == 0 && modelStepsFor(type).isEmpty())
-                continue;
-            // Still open: the search field's editor text loops through its
-            // binding with these texts; the row joins once that is mended.
-            if (type == QLatin1String("SearchField") && qstrcmp(kind, "texts") == 0)
                 continue;
             QTest::addRow("%s:%s", qPrintable(type), kind) << type << QString::fromLatin1(kind);
         }
@@ -516,8 +534,16 @@ void tst_Hostile::run(const QString &type, const QString &kind, const QByteArray
             for (const char *part : parts) {
                 if (!subject)
                     break;
-                if (crashesQt(type, part))
+                if (const Fatal *f = fatalFor(type, part)) {
+                    if (f->refusedToScripts && styleModule == "org.zorvan.desktop") {
+                        QQmlExpression destroy(qmlContext(subject), subject,
+                                               QStringLiteral("%1.destroy()").arg(QString::fromLatin1(part)));
+                        destroy.evaluate();
+                        QVERIFY2(destroy.hasError() && destroy.error().description().contains(QLatin1String("indestructible")),
+                                 "a script can destroy the part now: the row has to delete it");
+                    }
                     continue;
+                }
                 QQmlProperty property(subject, QString::fromLatin1(part), qmlContext(subject));
                 QObject *object = property.isValid() ? property.read().value<QObject *>() : nullptr;
                 if (!object)
@@ -592,6 +618,11 @@ void tst_Hostile::hostile()
         // A tab of NaN or infinite implicit height: the tab bar's height
         // follows the tabs' and they follow the bar's.
         {"TabButton", "sizes", "QML TabBar: Binding loop detected for property \"implicitHeight\""},
+        // A text beyond a text input's 32767 characters: the editor cuts it,
+        // the template hands the cut text back to the field, and the
+        // editor's text follows the field's; it stops at once, with the
+        // same cut text on both.
+        {"SearchField", "texts", "QML TextField: Binding loop detected for property \"text\""},
     };
     // Qt's font value type hands a point size of 0, NaN or below 0 to
     // QFont, which refuses it, and says so when a pixel size follows a point
@@ -600,25 +631,16 @@ void tst_Hostile::hostile()
         {nullptr, "sizes", "QFont::setPointSizeF: Point size <= 0"},
         {nullptr, "sizes", "Both point size and pixel size set. Using pixel size."},
     };
-    // Known findings of ours, still to be mended: printed by our documents
-    // alone.
-    static const Known ours[] = {
-        // With more buttons than fit, each button's share of a box as wide as
-        // its buttons feeds back into the box's width.
-        {"DialogButtonBox", "models", "QML Button: Binding loop detected for property \"width\""},
-    };
     std::vector<Known> known(std::begin(fromQt), std::end(fromQt));
     if (fontDriven)
         known.insert(known.end(), std::begin(fromQtFont), std::end(fromQtFont));
-    const qsizetype claimedCount = known.size();
-    known.insert(known.end(), std::begin(ours), std::end(ours));
     verifyMessages(type, kind, known);
     if (QTest::currentTestFailed())
         return;
 
     // Each of them has to come from Qt: its Fusion style prints it too.
     QStringList claimed;
-    for (const Known &k : QSpan(known).first(claimedCount)) {
+    for (const Known &k : known) {
         if ((!k.type || type == QLatin1String(k.type)) && (!k.row || kind == QLatin1String(k.row)))
             claimed << QLatin1String(k.message);
     }

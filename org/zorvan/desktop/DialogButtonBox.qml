@@ -34,7 +34,19 @@ T.DialogButtonBox {
     }
 
     contentItem: ListView {
-        implicitWidth: contentWidth
+        // The room the buttons want, not the room their shares give them:
+        // the shares follow the box's width, which follows this.  Read by
+        // count, not through the list of buttons, which the template
+        // reorders on every layout.
+        implicitWidth: {
+            let width = 0
+            for (let i = 0; i < control.count; ++i) {
+                const button = control.itemAt(i)
+                if (button)
+                    width += button.implicitWidth
+            }
+            return width + spacing * Math.max(0, control.count - 1)
+        }
         implicitHeight: 32
         model: control.contentModel
         spacing: control.spacing
