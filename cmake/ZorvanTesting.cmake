@@ -9,7 +9,6 @@ set(ZORVAN_TEST_ENV
     "LANGUAGE="
     "LC_ALL="
     "QT_LOGGING_RULES=qt.qpa.*=false")
-set(ZORVAN_GL_TEST_ENV ${ZORVAN_TEST_ENV})
 if(ZORVAN_SANITIZE)
     # Each run stops at its first report, leaks included, so that the test
     # fails on it; the suppression lists name only reports inside Qt and the
@@ -25,15 +24,9 @@ if(ZORVAN_SANITIZE)
         "LSAN_OPTIONS=suppressions=${supp}/lsan.supp:print_suppressions=0"
         "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=${supp}/ubsan.supp")
     list(APPEND ZORVAN_TEST_ENV "ASAN_OPTIONS=${asan}" ${others})
-    # The runs through OpenGL (ZORVAN_GL_TEST_ENV) unwind every allocation
-    # in full: the system's GL driver has no frame pointers and is unloaded
-    # before the leak check, so only the whole stack reaches the Qt or GLX
-    # frame by which the suppression list knows its reports.
-    list(APPEND ZORVAN_GL_TEST_ENV "ASAN_OPTIONS=${asan}:fast_unwind_on_malloc=0" ${others})
 endif()
 set(ZORVAN_TEST_COMMON_DIR ${PROJECT_SOURCE_DIR}/tests/common CACHE INTERNAL "")
 set(ZORVAN_TEST_ENV "${ZORVAN_TEST_ENV}" CACHE INTERNAL "")
-set(ZORVAN_GL_TEST_ENV "${ZORVAN_GL_TEST_ENV}" CACHE INTERNAL "")
 
 # zorvan_add_quick_test(<name> <dir with tst_*.qml> [LIBS ...])
 # A QtQuickTest runner on a QApplication (the widget style paints StyleItem).
@@ -61,3 +54,13 @@ function(zorvan_add_cpp_test name)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ZORVAN_TEST_ENV}")
 endfunction()
 
+
+# zorvan_keep_libraries_mapped(<target>)
+# For a test that draws through OpenGL: under the sanitizers the libraries it
+# loaded stay mapped to its end, so that the leak check can name the system
+# driver's frames (tests/common/keepmapped.cpp).
+function(zorvan_keep_libraries_mapped target)
+    if(ZORVAN_SANITIZE)
+        target_sources(${target} PRIVATE ${ZORVAN_TEST_COMMON_DIR}/keepmapped.cpp)
+    endif()
+endfunction()
