@@ -127,17 +127,19 @@ class ItemBranchIndicatorsPrivate : public QQuickItemPrivate
 {
 public:
     void mirrorChange() override { static_cast<ItemBranchIndicators *>(q_ptr)->markDirty(); }
+    // Called whenever the palette the item inherits changes, whether or not
+    // it holds a palette object of its own.
+    void updateChildrenPalettes(const QPalette &parentPalette) override
+    {
+        static_cast<ItemBranchIndicators *>(q_ptr)->markDirty();
+        QQuickItemPrivate::updateChildrenPalettes(parentPalette);
+    }
 };
 
 ItemBranchIndicators::ItemBranchIndicators(QQuickItem *parent)
     : QQuickItem(*new ItemBranchIndicatorsPrivate, parent)
 {
     setFlag(ItemHasContents, true);
-    connect(this, &QQuickItem::enabledChanged, this, &ItemBranchIndicators::markDirty);
-    // A palette object of its own hears of every change of the palette it
-    // inherits.
-    QQuickItemPrivate::get(this)->palette();
-    connect(this, &QQuickItem::paletteChanged, this, &ItemBranchIndicators::markDirty);
     if (StyleWatcher *w = StyleWatcher::instance()) {
         // Another style has another indentation and other lines.
         connect(w, &StyleWatcher::styleChanged, this, [this] {
@@ -273,7 +275,9 @@ void ItemBranchIndicators::updatePolish()
             p.scale(qreal(painted.width()) / w, qreal(painted.height()) / h);
         QStyleOption o;
         QQuickItemPrivate *d = QQuickItemPrivate::get(this);
-        o.palette = d->palette()->toQPalette();
+        // The palette it shows, its own or inherited (asking for its own
+        // palette object would make one).
+        o.palette = d->providesPalette() ? d->palette()->toQPalette() : d->parentPalette(d->defaultPalette());
         o.palette.setCurrentColorGroup(isEnabled() ? QPalette::Active : QPalette::Disabled);
         const bool mirrored = d->isMirrored();
         o.direction = mirrored ? Qt::RightToLeft : Qt::LeftToRight;
@@ -332,6 +336,8 @@ void ItemBranchIndicators::itemChange(ItemChange change, const ItemChangeData &d
     QQuickItem::itemChange(change, data);
     if (change == ItemVisibleHasChanged && data.boolValue && m_dirty)
         polish();
-    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged)
+    // A new parent may hand on another palette.
+    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged || change == ItemEnabledHasChanged
+        || change == ItemParentHasChanged)
         markDirty();
 }

@@ -336,15 +336,29 @@ const ControlMembers &controlMembers(const QMetaObject *mo)
     return *it;
 }
 
-// A member of the control, looked up by name only when its type lacks it (a
-// plain item given a dynamic property).
-QVariant controlProperty(QObject *control, int ControlMembers::*member, const char *name)
+// A member of the control, read straight into `out` (no QVariant on the
+// way); looked up by name only when its type lacks it (a plain item given a
+// dynamic property).  False when the control has no such member.
+template<typename T>
+bool readControlProperty(QObject *control, int ControlMembers::*member, const char *name, T *out)
 {
-    const QMetaObject *mo = control->metaObject();
-    const int index = controlMembers(mo).*member;
-    if (index >= 0)
-        return mo->property(index).read(control);
-    return control->dynamicPropertyNames().isEmpty() ? QVariant() : control->property(name);
+    const int index = controlMembers(control->metaObject()).*member;
+    if (index >= 0) {
+        QMetaProperty property = control->metaObject()->property(index);
+        if (property.metaType() != QMetaType::fromType<T>())
+            return false;
+        int status = -1;
+        void *argv[] = {out, nullptr, &status};
+        QMetaObject::metacall(control, QMetaObject::ReadProperty, index, argv);
+        return true;
+    }
+    if (control->dynamicPropertyNames().isEmpty())
+        return false;
+    const QVariant v = control->property(name);
+    if (!v.isValid() || !v.canConvert<T>())
+        return false;
+    *out = v.value<T>();
+    return true;
 }
 
 } // namespace
@@ -446,9 +460,7 @@ const StyleContext &StyleItem::context() const
     // control's mirroredChanged runs before the item hears of the change.
     bool mirrored = d->isMirrored();
     if (m_control) {
-        const QVariant m = controlProperty(m_control, &ControlMembers::mirrored, "mirrored");
-        if (m.isValid())
-            mirrored = m.toBool();
+        readControlProperty(m_control.data(), &ControlMembers::mirrored, "mirrored", &mirrored);
     }
     const Qt::LayoutDirection direction = mirrored ? Qt::RightToLeft : Qt::LeftToRight;
     if (d->contextValid) {
@@ -594,9 +606,9 @@ void StyleItem::setControl(QQuickItem *control)
         static const int updateItemSlot = staticMetaObject.indexOfMethod("updateItem()");
         static const int followFontSlot = staticMetaObject.indexOfMethod("followDefaultFont()");
         if (m.mirroredChanged >= 0)
-            m_controlMirror = connect(control, mo->method(m.mirroredChanged), this, staticMetaObject.method(updateItemSlot));
+            m_controlMirror = QMetaObject::connect(control, m.mirroredChanged, this, updateItemSlot);
         if (m.fontChanged >= 0)
-            m_controlFont = connect(control, mo->method(m.fontChanged), this, staticMetaObject.method(followFontSlot));
+            m_controlFont = QMetaObject::connect(control, m.fontChanged, this, followFontSlot);
     }
     followDefaultFont();
     // A later change of control paints afresh (the palette it brings may
@@ -660,9 +672,7 @@ void StyleItem::followDefaultFont()
     // else the application's.
     QFont f = QGuiApplication::font();
     if (m_control) {
-        const QVariant v = controlProperty(m_control, &ControlMembers::font, "font");
-        if (v.metaType() == QMetaType::fromType<QFont>())
-            f = v.value<QFont>();
+        readControlProperty(m_control.data(), &ControlMembers::font, "font", &f);
     }
     if (f == m_font)
         return;

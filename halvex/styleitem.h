@@ -191,7 +191,6 @@ private:
     void settleInputBindings();
     halvex::Geometry geometryFor(const halvex::StyleContext &c) const;
     QMargins currentPadding() const;
-    // The inputs a picture depends on, shared by every kind of element.
     // The key of a picture of the given size: every input it depends on.
     QByteArray pictureKey(const halvex::StyleContext &c, qreal dpr, const QSize &size, int margin, bool ninePatch) const;
     // The inputs' part of the keys that is not a number: the element's name

@@ -1634,6 +1634,15 @@ void tst_StyleItem::inheritedPalettes()
                 StylePrivate.StyleItem { id: noControl; x: 100; elementType: "button"; width: 80; height: 30 }
                 StylePrivate.ItemBranchIndicators { id: lines; x: 200; width: 40; height: 30 }
             }
+            // A control that is none of the item's parents.
+            Item {
+                id: outside
+                palette.button: "#10a010"
+                palette.dark: "#10a010"
+            }
+            property alias outside: outside
+            property alias elsewhere: elsewhere
+            StylePrivate.StyleItem { id: elsewhere; y: 80; control: outside; elementType: "button"; width: 80; height: 30 }
         }
     )", QUrl());
     std::unique_ptr<QObject> root(component.create());
@@ -1680,8 +1689,13 @@ void tst_StyleItem::inheritedPalettes()
     QTRY_COMPARE(hue(item("noControl")), 'g');
     if (lines)
         QTRY_COMPARE(hue(item("lines")), 'g');
+    QTRY_COMPARE(hue(item("elsewhere")), 'g');
 
-    // A change of the inherited palette repaints.
+    // A change of the inherited palette, or of a control elsewhere, repaints.
+    QObject *outsidePalette = item("outside")->property("palette").value<QObject *>();
+    QVERIFY(outsidePalette);
+    outsidePalette->setProperty("button", QColor(QStringLiteral("#d01010")));
+    QTRY_COMPARE(hue(item("elsewhere")), 'r');
     QQuickItem *greenParent = item("greenParent");
     QObject *palette = greenParent->property("palette").value<QObject *>();
     QVERIFY(palette);
