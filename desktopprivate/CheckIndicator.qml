@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Shapes
 import org.zorvan.tessaro as Tessaro
 import org.zorvan.halvex.private as StylePrivate
 
@@ -45,23 +44,9 @@ CheckIndicatorBase {
                 y: (root.height - root.__plainSize) / 2
                 width: root.__plainSize
                 height: root.__plainSize
-                sourceComponent: Shape {
-                    id: plainMark
-                    opacity: (root.control?.enabled ?? true) ? 1 : 0.6
-                    preferredRendererType: Shape.CurveRenderer
-                    ShapePath {
-                        strokeWidth: Math.max(1.5, plainMark.width / 8)
-                        strokeColor: (root.__button?.pressed ?? false) ? root.Tessaro.Theme.highlightedTextColor
-                                                                       : root.Tessaro.Theme.textColor
-                        fillColor: "transparent"
-                        capStyle: ShapePath.RoundCap
-                        joinStyle: ShapePath.RoundJoin
-                        startX: plainMark.width * 0.2
-                        startY: plainMark.height * 0.52
-                        PathLine { x: plainMark.width * 0.42; y: plainMark.height * 0.74 }
-                        PathLine { x: plainMark.width * 0.8; y: plainMark.height * 0.28 }
-                    }
-                }
+                // By address: see PlainCheckMark.qml.
+                source: "PlainCheckMark.qml"
+                onLoaded: (item as PlainCheckMark).indicator = root
             }
 
             // The control's icon.
