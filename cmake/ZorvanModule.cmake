@@ -1,11 +1,12 @@
 # zorvan_layer_module(<target> URI <uri> [SOURCES ...] [QML_FILES ...] [RESOURCES ...]
-#                     [LIBS ...] [DEPENDENCIES ...] [IMPORTS ...])
+#                     [LIBS ...] [DEPENDENCIES ...] [IMPORTS ...] [PLUGIN_SOURCES ...])
 #
 # One of the platform layers the style paints and themes with: a shared backing
 # library <target> (tests link it directly) and its QML plugin <target>plugin,
-# both built into the QML import tree and installed beside the style.
+# both built into the QML import tree and installed beside the style. With
+# PLUGIN_SOURCES the plugin class is written by hand instead of generated.
 function(zorvan_layer_module target)
-    cmake_parse_arguments(arg "" "URI" "SOURCES;QML_FILES;RESOURCES;LIBS;DEPENDENCIES;IMPORTS" ${ARGN})
+    cmake_parse_arguments(arg "" "URI" "SOURCES;QML_FILES;RESOURCES;LIBS;DEPENDENCIES;IMPORTS;PLUGIN_SOURCES" ${ARGN})
     qt_add_library(${target} SHARED)
     # Pass on only the keywords that were given values.
     set(extra)
@@ -14,11 +15,17 @@ function(zorvan_layer_module target)
             list(APPEND extra ${keyword} ${arg_${keyword}})
         endif()
     endforeach()
+    if(arg_PLUGIN_SOURCES)
+        list(APPEND extra NO_GENERATE_PLUGIN_SOURCE)
+    endif()
     qt_add_qml_module(${target}
         URI ${arg_URI}
         VERSION 1.0
         PLUGIN_TARGET ${target}plugin
         ${extra})
+    if(arg_PLUGIN_SOURCES)
+        target_sources(${target}plugin PRIVATE ${arg_PLUGIN_SOURCES})
+    endif()
     target_link_libraries(${target} PUBLIC Qt6::Core Qt6::Gui Qt6::Qml Qt6::Quick ${arg_LIBS})
     # The native code qmlcachegen writes for the documents is used only inside
     # the library, as in a plugin: hidden, the classes and statics of its

@@ -4,13 +4,18 @@
 // there is used.  Shared by the layers that look icons up by theme name.
 #pragma once
 
+#include <QtCore/qcoreapplication.h>
 #include <QtCore/qdirlisting.h>
 #include <QtCore/qfile.h>
 #include <QtCore/qfileinfo.h>
 #include <QtCore/qset.h>
 #include <QtCore/qstandardpaths.h>
 #include <QtCore/qstringlist.h>
+#include <QtCore/qthread.h>
+#include <QtGui/qguiapplication.h>
 #include <QtGui/qicon.h>
+
+#include <future>
 
 namespace zorvan {
 
@@ -52,15 +57,31 @@ inline void ensureIconTheme()
 // folders each theme's index lists, of the theme, the themes it inherits, the
 // fallback theme and hicolor, and the fallback folders. More than a lookup
 // would find (any suffix counts), never less.
-inline QSet<QString> iconFileNames()
+// The icon settings a listing is made from, read where the icon settings
+// live (the application's thread), so that the listing itself can run on any.
+struct IconThemeSettings
+{
+    QString themeName = QIcon::themeName();
+    QString fallbackThemeName = QIcon::fallbackThemeName();
+    QStringList searchPaths = QIcon::themeSearchPaths();
+    QStringList fallbackSearchPaths = QIcon::fallbackSearchPaths();
+
+    QString key() const
+    {
+        return themeName + u'|' + fallbackThemeName + u'|' + searchPaths.join(u':') + u'|'
+            + fallbackSearchPaths.join(u':');
+    }
+};
+
+inline QSet<QString> iconFileNames(const IconThemeSettings &settings)
 {
     QSet<QString> names;
     const auto list = [&names](const QString &dir) {
         for (const auto &entry : QDirListing(dir))
             names.insert(entry.completeBaseName());
     };
-    const QStringList paths = QIcon::themeSearchPaths();
-    QStringList themes{QIcon::themeName()};
+    const QStringList &paths = settings.searchPaths;
+    QStringList themes{settings.themeName};
     for (qsizetype i = 0; i < themes.size(); ++i) {
         // A theme may lie in several search paths (the user's icons beside
         // the system's); the first index found names its folders for all.
@@ -104,15 +125,52 @@ inline QSet<QString> iconFileNames()
                 list(dir + u'/' + sub);
         }
         if (i == 0) {
-            for (const QString &last : {QIcon::fallbackThemeName(), QStringLiteral("hicolor")}) {
+            for (const QString &last : {settings.fallbackThemeName, QStringLiteral("hicolor")}) {
                 if (!last.isEmpty() && !themes.contains(last))
                     themes << last;
             }
         }
     }
-    for (const QString &path : QIcon::fallbackSearchPaths())
+    for (const QString &path : settings.fallbackSearchPaths)
         list(path);
     return names;
+}
+
+// A listing begun ahead of the first lookup, with the settings it was made
+// from.
+struct PendingIconListing
+{
+    QString key;
+    std::shared_future<QSet<QString>> names;
+};
+
+inline PendingIconListing &pendingIconListing()
+{
+    static PendingIconListing pending;
+    return pending;
+}
+
+// The listing takes a thousand and more file-system calls, some milliseconds
+// of the first icon lookup. Called on the application's thread while an
+// engine loads its first documents, this chooses the bare environment's
+// theme and begins the listing on a thread of its own; the first lookup
+// takes the result if the settings are still the same.
+inline void beginIconFileListing()
+{
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+        || QThread::currentThread() != QCoreApplication::instance()->thread())
+        return;
+    static bool begun = false;
+    if (begun)
+        return;
+    begun = true;
+    ensureIconTheme();
+    if (!iconThemeChosenHere())
+        return;
+    PendingIconListing &pending = pendingIconListing();
+    IconThemeSettings settings;
+    pending.key = settings.key();
+    pending.names = std::async(std::launch::async, [settings] { return iconFileNames(settings); }).share();
 }
 
 // A theme icon by name. A lookup that finds nothing walks every folder of
@@ -120,18 +178,21 @@ inline QSet<QString> iconFileNames()
 // cut at a dash, and in a bare environment the themes often lack the cache
 // file that spares that: there, a name that no picture file of the themes
 // carries is not looked up at all. The files are listed once, when the
-// first icon is asked for, and again when the theme or its search paths
-// change; a picture installed in between is not found until then.
+// first icon is asked for (or ahead of it, by beginIconFileListing()), and
+// again when the theme or its search paths change; a picture installed in
+// between is not found until then.
 inline QIcon themeIcon(const QString &name)
 {
     if (iconThemeChosenHere()) {
         static QString listed;
         static QSet<QString> files;
-        const QString current = QIcon::themeName() + u'|' + QIcon::fallbackThemeName() + u'|'
-            + QIcon::themeSearchPaths().join(u':') + u'|' + QIcon::fallbackSearchPaths().join(u':');
+        const IconThemeSettings settings;
+        const QString current = settings.key();
         if (listed != current) {
             listed = current;
-            files = iconFileNames();
+            PendingIconListing &pending = pendingIconListing();
+            files = pending.names.valid() && pending.key == current ? pending.names.get() : iconFileNames(settings);
+            pending = {};
         }
         bool found = false;
         for (QStringView candidate = name; !found && !candidate.isEmpty();) {

@@ -420,3 +420,8 @@ QSGNode *Icon::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     node->setSourceRect(QRectF(QPointF(0, 0), textureSize));
     return node;
 }
+
+void Icon::prepareThemeLookups()
+{
+    zorvan::beginIconFileListing();
+}

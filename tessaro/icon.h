@@ -29,6 +29,12 @@ class Icon : public QQuickItem
 public:
     explicit Icon(QQuickItem *parent = nullptr);
 
+    // Begins, on the application's thread and ahead of the first theme
+    // icon, what that first lookup would otherwise do itself in a bare
+    // environment: choosing the icon theme and listing its files (on a
+    // thread of its own).
+    static void prepareThemeLookups();
+
     QVariant source() const { return m_source; }
     void setSource(const QVariant &source);
     QColor color() const { return m_color; }
