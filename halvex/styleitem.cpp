@@ -601,12 +601,11 @@ void StyleItem::setControl(QQuickItem *control)
         if (!owner)
             m_controlDestroyed = connect(control, &QObject::destroyed, this, &StyleItem::controlDestroyed);
         watchControlPalette();
-        const QMetaObject *mo = control->metaObject();
-        const ControlMembers &m = controlMembers(mo);
-        static const int updateItemSlot = staticMetaObject.indexOfMethod("updateItem()");
+        const ControlMembers &m = controlMembers(control->metaObject());
         static const int followFontSlot = staticMetaObject.indexOfMethod("followDefaultFont()");
-        if (m.mirroredChanged >= 0)
-            m_controlMirror = QMetaObject::connect(control, m.mirroredChanged, this, updateItemSlot);
+        // Its direction is followed from the first paint (watchForPainting()).
+        if (m_watchedWindow)
+            watchForPainting();
         if (m.fontChanged >= 0)
             m_controlFont = QMetaObject::connect(control, m.fontChanged, this, followFontSlot);
     }
@@ -1013,6 +1012,32 @@ void StyleItem::updateGeometry()
         Q_EMIT paddingChanged();
 }
 
+// What only a painted item follows, the window's activity and visibility and
+// the control's direction, is connected at its first paint: an item that is
+// never shown (a hidden scroll bar, the metrics-only item of a page) makes no
+// connection for them.  Connected once per window: a unique connection would
+// search every other item's connection to the same window.
+void StyleItem::watchForPainting()
+{
+    if (m_control && !m_controlMirror) {
+        static const int updateItemSlot = staticMetaObject.indexOfMethod("updateItem()");
+        const int mirroredChanged = controlMembers(m_control->metaObject()).mirroredChanged;
+        if (mirroredChanged >= 0)
+            m_controlMirror = QMetaObject::connect(m_control, mirroredChanged, this, updateItemSlot);
+    }
+    QQuickWindow *w = window();
+    if (!w || w == m_watchedWindow)
+        return;
+    disconnect(m_windowActive);
+    disconnect(m_windowVisible);
+    m_watchedWindow = w;
+    m_windowActive = connect(w, &QQuickWindow::activeChanged, this, &StyleItem::markImageDirty);
+    m_windowVisible = connect(w, &QWindow::visibleChanged, this, &StyleItem::onWindowVisibleChanged);
+    // Unwatched, the window may have changed since the context was made.
+    invalidateContext();
+    updateAnimation();
+}
+
 void StyleItem::updateAnimation()
 {
     bool wanted = false;
@@ -1122,6 +1147,7 @@ void StyleItem::updatePolish()
     // document cross-fades): the first change of opacity paints it.
     if (!m_imageDirty || !isVisible() || !window() || opacity() <= 0)
         return;
+    watchForPainting();
     m_imageDirty = false;
     const QRect full(0, 0, pixelExtent(width()), pixelExtent(height()));
     if (full.isEmpty() || !m_element) {
@@ -1278,7 +1304,8 @@ void StyleItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeome
             return;
         }
     }
-    markImageDirty();
+    // The style context holds nothing that depends on the size.
+    markStateDirty();
 }
 
 void StyleItem::itemChange(ItemChange change, const ItemChangeData &data)
@@ -1299,15 +1326,7 @@ void StyleItem::itemChange(ItemChange change, const ItemChangeData &data)
             polish();
         break;
     case ItemSceneChange:
-        // Connected once per window: a unique connection would search every
-        // other item's connection to the same window.
-        if (data.window && data.window != m_watchedWindow) {
-            disconnect(m_windowActive);
-            disconnect(m_windowVisible);
-            m_watchedWindow = data.window;
-            m_windowActive = connect(data.window, &QQuickWindow::activeChanged, this, &StyleItem::markImageDirty);
-            m_windowVisible = connect(data.window, &QWindow::visibleChanged, this, &StyleItem::onWindowVisibleChanged);
-        }
+        // The window is watched from the first paint in it (watchForPainting()).
         invalidateContext();
         m_imageDirty = true;
         updateAnimation();

@@ -198,6 +198,8 @@ private:
     const QByteArray &inputsKey(const halvex::StyleContext &c) const;
     // The font's part of the cache keys.
     const QByteArray &fontKey() const;
+    // Connects what only a painted item follows, at its first paint.
+    void watchForPainting();
     void updateAnimation();
     void onStyleChanged();
     void onPaletteChanged();
