@@ -20,6 +20,15 @@ function(zorvan_layer_module target)
         PLUGIN_TARGET ${target}plugin
         ${extra})
     target_link_libraries(${target} PUBLIC Qt6::Core Qt6::Gui Qt6::Qml Qt6::Quick ${arg_LIBS})
+    # The native code qmlcachegen writes for the documents is used only inside
+    # the library, as in a plugin: hidden, the classes and statics of its
+    # functions need no look-up by the dynamic loader when the module is first
+    # imported (over a thousand of them in a module of a few documents).
+    foreach(file IN LISTS arg_QML_FILES)
+        string(REGEX REPLACE "[/.]" "_" stem "${file}")
+        set_property(SOURCE "${CMAKE_CURRENT_BINARY_DIR}/.rcc/qmlcache/${target}_${stem}.cpp"
+            APPEND PROPERTY COMPILE_OPTIONS -fvisibility=hidden -fvisibility-inlines-hidden)
+    endforeach()
     target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     # Small headers the layers share (common/).
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/common)
