@@ -312,41 +312,17 @@ quint32 paletteId(const QPalette &palette)
     return id;
 }
 
-// Where a control keeps the members the item follows, looked up once per type.
-struct ControlMembers
-{
-    int mirrored = -1;       // property
-    int mirroredChanged = -1; // signal
-    int font = -1;           // property
-    int fontChanged = -1;    // signal
-};
-
-const ControlMembers &controlMembers(const QMetaObject *mo)
-{
-    static QHash<const QMetaObject *, ControlMembers> known;
-    auto it = known.find(mo);
-    if (it == known.end()) {
-        ControlMembers m;
-        m.mirrored = mo->indexOfProperty("mirrored");
-        m.mirroredChanged = mo->indexOfSignal("mirroredChanged()");
-        m.font = mo->indexOfProperty("font");
-        m.fontChanged = mo->indexOfSignal("fontChanged()");
-        it = known.insert(mo, m);
-    }
-    return *it;
-}
-
 // A member of the control, read straight into `out` (no QVariant on the
 // way); looked up by name only when its type lacks it (a plain item given a
 // dynamic property).  False when the control has no such member.
 template<typename T>
-bool readControlProperty(QObject *control, int ControlMembers::*member, const char *name, T *out)
+bool readControlProperty(QObject *control, const ControlMembers &members, int ControlMembers::*member,
+                         const char *name, T *out)
 {
-    const int index = controlMembers(control->metaObject()).*member;
+    const int index = members.*member;
+    if (index == ControlMembers::OtherType)
+        return false;
     if (index >= 0) {
-        QMetaProperty property = control->metaObject()->property(index);
-        if (property.metaType() != QMetaType::fromType<T>())
-            return false;
         int status = -1;
         void *argv[] = {out, nullptr, &status};
         QMetaObject::metacall(control, QMetaObject::ReadProperty, index, argv);
@@ -362,6 +338,27 @@ bool readControlProperty(QObject *control, int ControlMembers::*member, const ch
 }
 
 } // namespace
+
+// Looked up once per type of control.
+const ControlMembers &ControlMembers::of(const QMetaObject *mo)
+{
+    static QHash<const QMetaObject *, ControlMembers> known;
+    auto it = known.find(mo);
+    if (it == known.end()) {
+        // A property of another type than the item reads counts as none.
+        const auto typed = [mo](const char *name, QMetaType type) {
+            const int index = mo->indexOfProperty(name);
+            return index >= 0 && mo->property(index).metaType() != type ? int(OtherType) : index;
+        };
+        ControlMembers m;
+        m.mirrored = typed("mirrored", QMetaType::fromType<bool>());
+        m.mirroredChanged = mo->indexOfSignal("mirroredChanged()");
+        m.font = typed("font", QMetaType::fromType<QFont>());
+        m.fontChanged = mo->indexOfSignal("fontChanged()");
+        it = known.insert(mo, m);
+    }
+    return *it;
+}
 
 // --- StyleItem ----------------------------------------------------------------------
 
@@ -460,7 +457,7 @@ const StyleContext &StyleItem::context() const
     // control's mirroredChanged runs before the item hears of the change.
     bool mirrored = d->isMirrored();
     if (m_control) {
-        readControlProperty(m_control.data(), &ControlMembers::mirrored, "mirrored", &mirrored);
+        readControlProperty(m_control.data(), m_controlMembers, &ControlMembers::mirrored, "mirrored", &mirrored);
     }
     const Qt::LayoutDirection direction = mirrored ? Qt::RightToLeft : Qt::LeftToRight;
     if (d->contextValid) {
@@ -601,7 +598,8 @@ void StyleItem::setControl(QQuickItem *control)
         if (!owner)
             m_controlDestroyed = connect(control, &QObject::destroyed, this, &StyleItem::controlDestroyed);
         watchControlPalette();
-        const ControlMembers &m = controlMembers(control->metaObject());
+        m_controlMembers = ControlMembers::of(control->metaObject());
+        const ControlMembers &m = m_controlMembers;
         static const int followFontSlot = staticMetaObject.indexOfMethod("followDefaultFont()");
         // Its direction is followed from the first paint (watchForPainting()).
         if (m_watchedWindow)
@@ -671,7 +669,7 @@ void StyleItem::followDefaultFont()
     // else the application's.
     QFont f = QGuiApplication::font();
     if (m_control) {
-        readControlProperty(m_control.data(), &ControlMembers::font, "font", &f);
+        readControlProperty(m_control.data(), m_controlMembers, &ControlMembers::font, "font", &f);
     }
     if (f == m_font)
         return;
@@ -1021,7 +1019,7 @@ void StyleItem::watchForPainting()
 {
     if (m_control && !m_controlMirror) {
         static const int updateItemSlot = staticMetaObject.indexOfMethod("updateItem()");
-        const int mirroredChanged = controlMembers(m_control->metaObject()).mirroredChanged;
+        const int mirroredChanged = m_controlMembers.mirroredChanged;
         if (mirroredChanged >= 0)
             m_controlMirror = QMetaObject::connect(m_control, mirroredChanged, this, updateItemSlot);
     }
