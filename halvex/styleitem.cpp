@@ -312,41 +312,17 @@ quint32 paletteId(const QPalette &palette)
     return id;
 }
 
-// Where a control keeps the members the item follows, looked up once per type.
-struct ControlMembers
-{
-    int mirrored = -1;       // property
-    int mirroredChanged = -1; // signal
-    int font = -1;           // property
-    int fontChanged = -1;    // signal
-};
-
-const ControlMembers &controlMembers(const QMetaObject *mo)
-{
-    static QHash<const QMetaObject *, ControlMembers> known;
-    auto it = known.find(mo);
-    if (it == known.end()) {
-        ControlMembers m;
-        m.mirrored = mo->indexOfProperty("mirrored");
-        m.mirroredChanged = mo->indexOfSignal("mirroredChanged()");
-        m.font = mo->indexOfProperty("font");
-        m.fontChanged = mo->indexOfSignal("fontChanged()");
-        it = known.insert(mo, m);
-    }
-    return *it;
-}
-
 // A member of the control, read straight into `out` (no QVariant on the
 // way); looked up by name only when its type lacks it (a plain item given a
 // dynamic property).  False when the control has no such member.
 template<typename T>
-bool readControlProperty(QObject *control, int ControlMembers::*member, const char *name, T *out)
+bool readControlProperty(QObject *control, const ControlMembers &members, int ControlMembers::*member,
+                         const char *name, T *out)
 {
-    const int index = controlMembers(control->metaObject()).*member;
+    const int index = members.*member;
+    if (index == ControlMembers::OtherType)
+        return false;
     if (index >= 0) {
-        QMetaProperty property = control->metaObject()->property(index);
-        if (property.metaType() != QMetaType::fromType<T>())
-            return false;
         int status = -1;
         void *argv[] = {out, nullptr, &status};
         QMetaObject::metacall(control, QMetaObject::ReadProperty, index, argv);
@@ -362,6 +338,27 @@ bool readControlProperty(QObject *control, int ControlMembers::*member, const ch
 }
 
 } // namespace
+
+// Looked up once per type of control.
+const ControlMembers &ControlMembers::of(const QMetaObject *mo)
+{
+    static QHash<const QMetaObject *, ControlMembers> known;
+    auto it = known.find(mo);
+    if (it == known.end()) {
+        // A property of another type than the item reads counts as none.
+        const auto typed = [mo](const char *name, QMetaType type) {
+            const int index = mo->indexOfProperty(name);
+            return index >= 0 && mo->property(index).metaType() != type ? int(OtherType) : index;
+        };
+        ControlMembers m;
+        m.mirrored = typed("mirrored", QMetaType::fromType<bool>());
+        m.mirroredChanged = mo->indexOfSignal("mirroredChanged()");
+        m.font = typed("font", QMetaType::fromType<QFont>());
+        m.fontChanged = mo->indexOfSignal("fontChanged()");
+        it = known.insert(mo, m);
+    }
+    return *it;
+}
 
 // --- StyleItem ----------------------------------------------------------------------
 
@@ -460,7 +457,7 @@ const StyleContext &StyleItem::context() const
     // control's mirroredChanged runs before the item hears of the change.
     bool mirrored = d->isMirrored();
     if (m_control) {
-        readControlProperty(m_control.data(), &ControlMembers::mirrored, "mirrored", &mirrored);
+        readControlProperty(m_control.data(), m_controlMembers, &ControlMembers::mirrored, "mirrored", &mirrored);
     }
     const Qt::LayoutDirection direction = mirrored ? Qt::RightToLeft : Qt::LeftToRight;
     if (d->contextValid) {
@@ -601,12 +598,12 @@ void StyleItem::setControl(QQuickItem *control)
         if (!owner)
             m_controlDestroyed = connect(control, &QObject::destroyed, this, &StyleItem::controlDestroyed);
         watchControlPalette();
-        const QMetaObject *mo = control->metaObject();
-        const ControlMembers &m = controlMembers(mo);
-        static const int updateItemSlot = staticMetaObject.indexOfMethod("updateItem()");
+        m_controlMembers = ControlMembers::of(control->metaObject());
+        const ControlMembers &m = m_controlMembers;
         static const int followFontSlot = staticMetaObject.indexOfMethod("followDefaultFont()");
-        if (m.mirroredChanged >= 0)
-            m_controlMirror = QMetaObject::connect(control, m.mirroredChanged, this, updateItemSlot);
+        // Its direction is followed from the first paint (watchForPainting()).
+        if (m_watchedWindow)
+            watchForPainting();
         if (m.fontChanged >= 0)
             m_controlFont = QMetaObject::connect(control, m.fontChanged, this, followFontSlot);
     }
@@ -672,7 +669,7 @@ void StyleItem::followDefaultFont()
     // else the application's.
     QFont f = QGuiApplication::font();
     if (m_control) {
-        readControlProperty(m_control.data(), &ControlMembers::font, "font", &f);
+        readControlProperty(m_control.data(), m_controlMembers, &ControlMembers::font, "font", &f);
     }
     if (f == m_font)
         return;
@@ -1013,6 +1010,32 @@ void StyleItem::updateGeometry()
         Q_EMIT paddingChanged();
 }
 
+// What only a painted item follows, the window's activity and visibility and
+// the control's direction, is connected at its first paint: an item that is
+// never shown (a hidden scroll bar, the metrics-only item of a page) makes no
+// connection for them.  Connected once per window: a unique connection would
+// search every other item's connection to the same window.
+void StyleItem::watchForPainting()
+{
+    if (m_control && !m_controlMirror) {
+        static const int updateItemSlot = staticMetaObject.indexOfMethod("updateItem()");
+        const int mirroredChanged = m_controlMembers.mirroredChanged;
+        if (mirroredChanged >= 0)
+            m_controlMirror = QMetaObject::connect(m_control, mirroredChanged, this, updateItemSlot);
+    }
+    QQuickWindow *w = window();
+    if (!w || w == m_watchedWindow)
+        return;
+    disconnect(m_windowActive);
+    disconnect(m_windowVisible);
+    m_watchedWindow = w;
+    m_windowActive = connect(w, &QQuickWindow::activeChanged, this, &StyleItem::markImageDirty);
+    m_windowVisible = connect(w, &QWindow::visibleChanged, this, &StyleItem::onWindowVisibleChanged);
+    // Unwatched, the window may have changed since the context was made.
+    invalidateContext();
+    updateAnimation();
+}
+
 void StyleItem::updateAnimation()
 {
     bool wanted = false;
@@ -1122,6 +1145,7 @@ void StyleItem::updatePolish()
     // document cross-fades): the first change of opacity paints it.
     if (!m_imageDirty || !isVisible() || !window() || opacity() <= 0)
         return;
+    watchForPainting();
     m_imageDirty = false;
     const QRect full(0, 0, pixelExtent(width()), pixelExtent(height()));
     if (full.isEmpty() || !m_element) {
@@ -1278,7 +1302,8 @@ void StyleItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeome
             return;
         }
     }
-    markImageDirty();
+    // The style context holds nothing that depends on the size.
+    markStateDirty();
 }
 
 void StyleItem::itemChange(ItemChange change, const ItemChangeData &data)
@@ -1299,15 +1324,7 @@ void StyleItem::itemChange(ItemChange change, const ItemChangeData &data)
             polish();
         break;
     case ItemSceneChange:
-        // Connected once per window: a unique connection would search every
-        // other item's connection to the same window.
-        if (data.window && data.window != m_watchedWindow) {
-            disconnect(m_windowActive);
-            disconnect(m_windowVisible);
-            m_watchedWindow = data.window;
-            m_windowActive = connect(data.window, &QQuickWindow::activeChanged, this, &StyleItem::markImageDirty);
-            m_windowVisible = connect(data.window, &QWindow::visibleChanged, this, &StyleItem::onWindowVisibleChanged);
-        }
+        // The window is watched from the first paint in it (watchForPainting()).
         invalidateContext();
         m_imageDirty = true;
         updateAnimation();

@@ -19,6 +19,17 @@ QT_END_NAMESPACE
 namespace halvex {
 class StyleElement;
 struct StyleContext;
+// Where a control keeps the members the item follows (-1: no such member).
+struct ControlMembers
+{
+    // A property of another type than the item reads.
+    enum { OtherType = -2 };
+    int mirrored = -1;        // property
+    int mirroredChanged = -1; // signal
+    int font = -1;            // property
+    int fontChanged = -1;     // signal
+    static const ControlMembers &of(const QMetaObject *mo);
+};
 // What an element measures for a set of inputs.
 struct Geometry
 {
@@ -198,6 +209,8 @@ private:
     const QByteArray &inputsKey(const halvex::StyleContext &c) const;
     // The font's part of the cache keys.
     const QByteArray &fontKey() const;
+    // Connects what only a painted item follows, at its first paint.
+    void watchForPainting();
     void updateAnimation();
     void onStyleChanged();
     void onPaletteChanged();
@@ -213,6 +226,8 @@ private:
 
     const halvex::StyleElement *m_element = nullptr;
     QPointer<QQuickItem> m_control;
+    // Of m_control's type.
+    halvex::ControlMembers m_controlMembers;
     QMetaObject::Connection m_controlDestroyed;
     QMetaObject::Connection m_controlPalette;
     QMetaObject::Connection m_controlMirror;

@@ -134,6 +134,35 @@ bool rhiBackend(QQuickWindow *w)
     return w->rendererInterface() && w->rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
 }
 
+// A control that mirrors, telling who follows its direction.
+class MirroringControl : public QQuickItem
+{
+    Q_OBJECT
+    Q_PROPERTY(bool mirrored READ mirrored WRITE setMirrored NOTIFY mirroredChanged)
+public:
+    bool mirrored() const { return m_mirrored; }
+    void setMirrored(bool m)
+    {
+        if (m_mirrored != m) {
+            m_mirrored = m;
+            Q_EMIT mirroredChanged();
+        }
+    }
+    int mirrorReceivers() const { return receivers(SIGNAL(mirroredChanged())); }
+Q_SIGNALS:
+    void mirroredChanged();
+
+private:
+    bool m_mirrored = false;
+};
+
+// A window that tells how many follow its activity.
+class CountingWindow : public QQuickWindow
+{
+public:
+    int activeReceivers() const { return receivers(SIGNAL(activeChanged())); }
+};
+
 } // namespace
 
 class tst_StyleItem : public QObject
@@ -175,6 +204,7 @@ private Q_SLOTS:
     void hugeAndInfiniteSizes_data();
     void hugeAndInfiniteSizes();
     void controlDestroyed();
+    void followsWindowAndDirectionOncePainted();
     void repaintsOnlyWhenChanged();
     void busyProgressAnimatesOnlyWhileVisible();
     void delayButtonProgress();
@@ -1831,6 +1861,53 @@ void tst_StyleItem::controlDestroyed()
     QCOMPARE(item->control(), nullptr);
     item->setText(QStringLiteral("&Still here"));
     QVERIFY(!grab(item).isNull());
+}
+
+// An item that is not painted (hidden, or fully transparent as one of two
+// cross-fading items) follows neither its window's activity nor its
+// control's direction; from its first paint it follows both, once.
+void tst_StyleItem::followsWindowAndDirectionOncePainted()
+{
+    CountingWindow window;
+    window.resize(300, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const int windowBase = window.activeReceivers();
+    for (const bool hiddenByOpacity : {false, true}) {
+        MirroringControl control;
+        control.setParentItem(window.contentItem());
+        auto *item = new StyleItem;
+        item->setParentItem(&control);
+        item->setElementType(QStringLiteral("scrollbar"));
+        item->setHorizontal(true);
+        item->setMaximum(600);
+        item->setSize(QSizeF(200, 16));
+        item->setControl(&control);
+        if (hiddenByOpacity)
+            item->setOpacity(0);
+        else
+            item->setVisible(false);
+        QVERIFY(!item->subControlRect(QStringLiteral("handle")).isEmpty());
+        QVERIFY(!window.grabWindow().isNull());
+        QCOMPARE(item->paintCount(), 0);
+        QCOMPARE(window.activeReceivers(), windowBase);
+        QCOMPARE(control.mirrorReceivers(), 0);
+
+        item->setOpacity(1);
+        item->setVisible(true);
+        QVERIFY(!window.grabWindow().isNull());
+        QCOMPARE(item->paintCount(), 1);
+        QCOMPARE(window.activeReceivers(), windowBase + 1);
+        QCOMPARE(control.mirrorReceivers(), 1);
+        // The handle moves to the other end.
+        const QImage leftToRight = item->paintedImage();
+        control.setMirrored(true);
+        QVERIFY(!window.grabWindow().isNull());
+        QCOMPARE(item->paintCount(), 2);
+        QVERIFY(item->paintedImage() != leftToRight);
+        QCOMPARE(window.activeReceivers(), windowBase + 1);
+        delete item;
+    }
 }
 
 void tst_StyleItem::repaintsOnlyWhenChanged()
