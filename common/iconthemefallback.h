@@ -53,10 +53,6 @@ inline void ensureIconTheme()
     }
 }
 
-// The names of every file in the folders that a lookup searches: the
-// folders each theme's index lists, of the theme, the themes it inherits, the
-// fallback theme and hicolor, and the fallback folders. More than a lookup
-// would find (any suffix counts), never less.
 // The icon settings a listing is made from, read where the icon settings
 // live (the application's thread), so that the listing itself can run on any.
 struct IconThemeSettings
@@ -73,6 +69,10 @@ struct IconThemeSettings
     }
 };
 
+// The names of every file in the folders that a lookup searches: the
+// folders each theme's index lists, of the theme, the themes it inherits, the
+// fallback theme and hicolor, and the fallback folders. More than a lookup
+// would find (any suffix counts), never less.
 inline QSet<QString> iconFileNames(const IconThemeSettings &settings)
 {
     QSet<QString> names;
