@@ -19,19 +19,16 @@ void CheckIndicatorBase::setControl(QQuickItem *control)
 {
     if (control == m_control)
         return;
-    for (const auto &connection : std::as_const(m_controlConnections))
-        disconnect(connection);
-    m_controlConnections.clear();
+    disconnectAll(m_controlConnections);
     m_control = control;
     m_button = qobject_cast<QQuickAbstractButton *>(control);
+    const auto state = unlessDestroying(control, this, &CheckIndicatorBase::updateMarkState);
     if (control) {
-        const auto state = unlessDestroying(control, this, &CheckIndicatorBase::updateMarkState);
         m_controlConnections << connect(control, &QQuickItem::activeFocusChanged, this, state)
                              << connect(control, &QQuickItem::enabledChanged, this, state);
     }
     if (QQuickAbstractButton *button = m_button) {
         const auto all = unlessDestroying(control, this, &CheckIndicatorBase::update);
-        const auto state = unlessDestroying(control, this, &CheckIndicatorBase::updateMarkState);
         m_controlConnections << connect(button, &QQuickAbstractButton::checkedChanged, this, all)
                              << connect(button, &QQuickAbstractButton::downChanged, this, state)
                              << connect(button, &QQuickControl::hoveredChanged, this, state)

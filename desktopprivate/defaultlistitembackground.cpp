@@ -29,9 +29,7 @@ void DefaultListItemBackground::setControl(QQuickItemDelegate *control)
 {
     if (control == m_control)
         return;
-    for (const auto &connection : std::as_const(m_controlConnections))
-        disconnect(connection);
-    m_controlConnections.clear();
+    disconnectAll(m_controlConnections);
     m_control = control;
     m_table = nullptr;
     m_sectionProperty = -1;
