@@ -159,9 +159,11 @@ Item {
             tryCompare(list(menu), "implicitHeight", 1 + rowsHeight)
             compare(list(menu).implicitWidth, wide.implicitWidth)
             verify(menu.implicitWidth >= wide.implicitWidth + menu.leftPadding + menu.rightPadding)
-            // Rows removed while the menu is open leave no stale width behind.
+            // Rows removed while the menu is open leave no stale width behind
+            // once the list has let them go.
+            const wideWidth = wide.implicitWidth
             menu.removeItem(wide)
-            verify(list(menu).implicitWidth < wide.implicitWidth)
+            tryVerify(() => list(menu).implicitWidth < wideWidth)
         }
 
         function test_overflow_data() {

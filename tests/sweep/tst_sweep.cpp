@@ -11,14 +11,17 @@
 // orientations, and the starting states are flipped at run time.  A frame is
 // rendered after every step.  Everything the engine prints, of any kind, from
 // creation to destruction, is recorded; a row passes only if nothing was.
+// Beside the sweep, long lists are scrolled and closed as a user does.
 #include "sweepharness.h"
 
 #include <QtCore/qscopeguard.h>
 #include <QtCore/qthread.h>
+#include <QtGui/qevent.h>
 #include <QtGui/qstylehints.h>
 #include <QtQml/qqmlcomponent.h>
 #include <QtQml/qqmlcontext.h>
 #include <QtQml/qqmlengine.h>
+#include <QtQml/qqmlproperty.h>
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
 #include <QtQuick/qsgrendererinterface.h>
@@ -49,6 +52,8 @@ private slots:
     void cleanupTestCase();
     void sweep_data();
     void sweep();
+    void longLists_data();
+    void longLists();
 
 private:
     void setSettings(bool tablet, bool touch);
@@ -341,6 +346,71 @@ void tst_Sweep::sweep()
         {"PageIndicator", "parts-removed", "PageIndicator.qml:26: ReferenceError: pressed is not defined"},
     };
     verifyMessages(type, QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(':'), 1), known);
+}
+
+// A menu and combo boxes of 60 rows in a 400 by 300 window, with the fades
+// at their own durations: opened, scrolled with the wheel, closed or closed
+// by a click on a row, once or twice.
+void tst_Sweep::longLists_data()
+{
+    QTest::addColumn<QByteArray>("qml");
+    QTest::addColumn<bool>("scroll");
+    QTest::addColumn<bool>("clickRow");
+    QTest::addColumn<int>("rounds");
+    QTest::newRow("Menu:scrolled, closed")
+        << QByteArrayLiteral("Menu { Repeater { model: 60; MenuItem { required property int index; text: \"Row \" + index } } }")
+        << true << false << 1;
+    QTest::newRow("ComboBox:scrolled, a row clicked") << QByteArrayLiteral("ComboBox { model: 60 }") << true << true << 1;
+    QTest::newRow("ComboBox:at row 40, opened and closed twice")
+        << QByteArrayLiteral("ComboBox { model: 60; currentIndex: 40 }") << false << false << 2;
+}
+
+void tst_Sweep::longLists()
+{
+    QFETCH(QByteArray, qml);
+    QFETCH(bool, scroll);
+    QFETCH(bool, clickRow);
+    QFETCH(int, rounds);
+
+    messages::recorded().clear();
+    {
+        QQuickWindow view;
+        view.resize(400, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QQmlComponent component(engine);
+        component.setData("import QtQuick\nimport org.zorvan.desktop\n" + qml, QUrl(QStringLiteral("qrc:/sweep/longlist.qml")));
+        std::unique_ptr<QObject> control(component.create());
+        QVERIFY2(control, qPrintable(component.errorString()));
+        QQmlProperty(control.get(), QStringLiteral("parent")).write(QVariant::fromValue(view.contentItem()));
+        auto *popup = control->property("popup").value<QObject *>();
+        if (!popup)
+            popup = control.get();
+        for (int round = 0; round < rounds; ++round) {
+            QMetaObject::invokeMethod(popup, "open");
+            QTRY_VERIFY(popup->property("opened").toBool());
+            auto *list = popup->property("contentItem").value<QQuickItem *>();
+            QVERIFY(list);
+            const QPointF centre = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
+            if (scroll) {
+                QWheelEvent wheel(centre, view.mapToGlobal(centre), QPoint(), QPoint(0, -5 * 120), Qt::NoButton,
+                                  Qt::NoModifier, Qt::NoScrollPhase, false);
+                QGuiApplication::sendEvent(&view, &wheel);
+                QTRY_VERIFY(!list->property("moving").toBool());
+                QVERIFY(list->property("contentY").toReal() > 0);
+            }
+            frame(&view);
+            if (clickRow)
+                QTest::mouseClick(&view, Qt::LeftButton, {}, centre.toPoint());
+            else
+                QMetaObject::invokeMethod(popup, "close");
+            QTRY_VERIFY(!popup->property("visible").toBool());
+            frame(&view);
+        }
+        control.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    verifyMessages(QString(), QString(), {});
 }
 
 QTEST_MAIN(tst_Sweep)

@@ -43,29 +43,60 @@ T.Menu {
         property bool hasCheckables: false
         property bool hasIcons: false
 
+        function raiseFlags() {
+            // The flags are the style's list's own.
+            if (control.contentItem !== listview)
+                return
+            const rows = listview.contentItem.children
+            let checkables = listview.hasCheckables
+            let icons = listview.hasIcons
+            // Any row counts, not only buttons: whatever is checkable, or has
+            // an icon with a name or a source.
+            for (let i = 0; i < rows.length; ++i) {
+                const row = rows[i]
+                if (!row.visible)
+                    continue
+                if (Reflect.get(row, "checkable") === true)
+                    checkables = true
+                const icon = Reflect.get(row, "icon")
+                if (icon?.hasOwnProperty("name") && (icon.name !== "" || String(icon.source ?? "") !== ""))
+                    icons = true
+            }
+            listview.hasCheckables = checkables
+            listview.hasIcons = icons
+        }
+
+        // Both sizes are measured over the rows while the menu shows, and
+        // again as the list takes rows in or lets them go, when it lays out
+        // (its count tells): rows that arrive, show or hide together, as when
+        // the menu opens or is filled, are measured once, not once each.
+
         // As wide as the widest row, hidden rows included.
         implicitWidth: {
-            const rows = listview.contentItem.children
+            const rows = control.visible ? listview.count : 0
             let widest = 0
             // A row's NaN or infinite width would leave the menu no width to settle on.
-            for (let i = 0; i < rows.length; ++i) {
-                const w = rows[i]?.implicitWidth ?? 0
+            for (let i = 0; i < rows; ++i) {
+                const w = control.itemAt(i)?.implicitWidth ?? 0
                 if (Number.isFinite(w))
                     widest = Math.max(widest, w)
             }
             return Math.max(1, listview.contentWidth, widest)
         }
         // The visible rows and one pixel, so that no scroll bar shows for want
-        // of a pixel; contentHeight alone is an estimate while rows are hidden.
+        // of a pixel; a row of a height of its own counts at that height. Not
+        // the list's contentHeight: the list changes it while it lays out for
+        // the height this gives it.
         implicitHeight: {
-            const rows = listview.contentItem.visibleChildren
+            const rows = control.visible ? listview.count : 0
             let sum = 1
-            for (let i = 0; i < rows.length; ++i) {
-                const h = rows[i]?.implicitHeight ?? 0
+            for (let i = 0; i < rows; ++i) {
+                const row = control.itemAt(i)
+                const h = row?.visible ? Math.max(row.implicitHeight, row.height) : 0
                 if (Number.isFinite(h))
                     sum += h
             }
-            return Math.max(1, listview.contentHeight, sum)
+            return sum
         }
 
         // Only while it is the menu's list: a list of the application's own,
@@ -106,31 +137,18 @@ T.Menu {
         }
     }
 
-    // Runs at every opening, when the rows become visible.
+    // Runs at every opening, when the rows have become visible and before
+    // they are measured, and whenever rows show while the menu is open: then
+    // once for all the rows that show together.
+    onAboutToShow: listview.raiseFlags()
     Connections {
         target: {
             const list = control.contentItem as Flickable
             return list ? list.contentItem : null
         }
         function onVisibleChildrenChanged() {
-            // The flags are the style's list's own.
-            if (control.contentItem !== listview)
-                return
-            const rows = listview.contentItem.visibleChildren
-            let checkables = listview.hasCheckables
-            let icons = listview.hasIcons
-            // Any row counts, not only buttons: whatever is checkable, or has
-            // an icon with a name or a source.
-            for (let i = 0; i < rows.length; ++i) {
-                const row = rows[i]
-                if (Reflect.get(row, "checkable") === true)
-                    checkables = true
-                const icon = Reflect.get(row, "icon")
-                if (icon?.hasOwnProperty("name") && (icon.name !== "" || String(icon.source ?? "") !== ""))
-                    icons = true
-            }
-            listview.hasCheckables = checkables
-            listview.hasIcons = icons
+            if (control.visible)
+                Qt.callLater(listview.raiseFlags)
         }
     }
 
