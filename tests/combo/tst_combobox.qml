@@ -7,9 +7,11 @@ import org.zorvan.tessaro as Tessaro
 
 // The combo box: the face's content size from the items, paddings, colour
 // sets and the editor, the icon hints, the pressed look while the menu fades,
-// the menu's rows for each kind of model, its width and keyboard selection,
-// the touch bar's editor, touch selection, replaced parts and the editor's
-// text rendering at each scale factor.
+// the menu's rows for each kind of model, made when it first opens and kept
+// in the model's order, its width, edge and keyboard selection, a long list
+// that keeps the highlighted row in view, an emptied list, the touch bar's
+// editor, touch selection, replaced parts and the editor's text rendering at
+// each scale factor.
 Item {
     id: root
     width: 480
@@ -71,6 +73,20 @@ Item {
         ComboBox { model: ["One"]; width: 200; height: 60; contentItem: null }
     }
 
+    // A long list in a window of its own, 500 high.
+    Component {
+        id: tallWindow
+        Window {
+            width: 300
+            height: 500
+            visible: true
+            property alias combo: tallCombo
+            ComboBox { id: tallCombo }
+        }
+    }
+
+    ListModel { id: letters }
+
     Component {
         id: windowComponent
         Window {
@@ -110,6 +126,14 @@ Item {
         function openMenu(combo) {
             mouseClick(combo, combo.editable && !combo.mirrored ? combo.width - 10 : combo.width / 2, combo.height / 2)
             tryVerify(() => combo.popup.opened)
+        }
+
+        // The rows from top to bottom, as the list lays them out.
+        function shownTexts(combo) {
+            const rows = []
+            for (let i = 0; i < combo.popup.count; ++i)
+                rows.push(combo.popup.itemAt(i))
+            return rows.sort((a, b) => a.y - b.y).map(row => row.text)
         }
 
         function rowTexts(combo) {
@@ -369,16 +393,19 @@ Item {
         }
 
         // Exactly as wide as its widest row plus its paddings, also when that
-        // is narrower than the face.
+        // is narrower than the face; right below the face, at its leading edge.
         function test_menuWidth_data() {
             return [
-                { tag: "narrower than the face", width: 400 },
-                { tag: "wider than the face", width: 60 },
+                { tag: "narrower than the face", width: 400, x: 0, mirrored: false },
+                { tag: "wider than the face", width: 60, x: 0, mirrored: false },
+                { tag: "narrower than the face, mirrored", width: 400, x: 60, mirrored: true },
+                { tag: "wider than the face, mirrored", width: 60, x: 400, mirrored: true },
             ]
         }
 
         function test_menuWidth(data) {
-            const combo = createCombo({ model: ["One", "A somewhat longer entry", "Two"], width: data.width })
+            const combo = createCombo({ model: ["One", "A somewhat longer entry", "Two"], width: data.width, x: data.x })
+            combo.LayoutMirroring.enabled = data.mirrored
             openMenu(combo)
             const menu = combo.popup
             let widest = 0
@@ -386,10 +413,106 @@ Item {
                 widest = Math.max(widest, menu.itemAt(i).implicitWidth)
             compare(menu.width, widest + menu.leftPadding + menu.rightPadding)
             verify(data.width > menu.width === (data.width === 400))
-            // Right below the face, at its left edge.
             const origin = menu.contentItem.parent.mapToItem(combo, 0, 0)
             compare(menu.y, combo.height)
-            compare(origin.x, 0)
+            if (data.mirrored)
+                compare(origin.x + menu.width, combo.width)
+            else
+                compare(origin.x, 0)
+        }
+
+        // No row exists before the list is first wanted; opened, the menu
+        // holds one row per item, and keeps them for the next opening.
+        function test_rowsMadeWhenOpened() {
+            const combo = createCombo({ model: 1000, currentIndex: 2 })
+            compare(combo.count, 1000)
+            compare(combo.popup.count, 0)
+            compare(combo.displayText, "2")
+            openMenu(combo)
+            compare(combo.popup.count, 1000)
+            compare(combo.popup.itemAt(999).text, "999")
+            const first = combo.popup.itemAt(0)
+            combo.popup.close()
+            tryVerify(() => !combo.popup.visible)
+            openMenu(combo)
+            compare(combo.popup.itemAt(0), first)
+        }
+
+        function rowInView(combo, index) {
+            const list = combo.popup.contentItem as ListView
+            const row = combo.popup.itemAt(index)
+            const top = row.mapToItem(list, 0, 0).y
+            return row.visible && top >= 0 && top + row.height <= list.height
+        }
+
+        // The open list shows the current row, and follows the highlight as
+        // keys or typing move it, in a window 500 high.
+        function test_highlightInView_data() {
+            const names = []
+            for (let i = 0; i < 99; ++i)
+                names.push("Row " + i)
+            names.push("Zebra")
+            return [
+                { tag: "opened at row 300 of 1000", model: 1000, current: 300, keys: [], highlighted: 300 },
+                { tag: "20 presses of Down", model: 100, current: 0, keys: Array(20).fill(Qt.Key_Down), highlighted: 20 },
+                { tag: "End, then Up", model: 100, current: 50, keys: [Qt.Key_End, Qt.Key_Up], highlighted: 98 },
+                { tag: "Home", model: 1000, current: 600, keys: [Qt.Key_Home], highlighted: 0 },
+                { tag: "typing", model: names, current: 0, keys: [Qt.Key_Z], highlighted: 99 },
+            ]
+        }
+
+        function test_highlightInView(data) {
+            const window = createTemporaryObject(tallWindow, null)
+            window.requestActivate()
+            tryVerify(() => window.active)
+            const combo = window.combo
+            combo.model = data.model
+            combo.currentIndex = data.current
+            combo.forceActiveFocus()
+            combo.popup.open()
+            tryVerify(() => combo.popup.opened)
+            const list = combo.popup.contentItem as ListView
+            // The list is shorter than its rows.
+            verify(list.height < list.contentHeight)
+            verify(combo.popup.height <= window.height)
+            verify(rowInView(combo, data.current))
+            for (const key of data.keys) {
+                keyClick(key)
+                verify(rowInView(combo, combo.highlightedIndex))
+            }
+            compare(combo.highlightedIndex, data.highlighted)
+            verify(combo.popup.itemAt(data.highlighted).highlighted)
+        }
+
+        // Rows added, moved or removed while the menu is open stay in the
+        // model's order, also at the next opening.
+        function test_rowsFollowModel_data() {
+            return [
+                { tag: "inserted first", change: m => m.insert(0, { text: "A" }), rows: ["A", "B", "C"] },
+                { tag: "inserted between", change: m => m.insert(1, { text: "A" }), rows: ["B", "A", "C"] },
+                { tag: "appended", change: m => m.append({ text: "D" }), rows: ["B", "C", "D"] },
+                { tag: "moved to the end", change: m => m.move(0, 1, 1), rows: ["C", "B"] },
+                { tag: "two moved first", change: m => { m.append({ text: "D" }); m.move(1, 0, 2) },
+                  rows: ["C", "D", "B"] },
+                { tag: "removed", change: m => m.remove(0), rows: ["C"] },
+            ]
+        }
+
+        function test_rowsFollowModel(data) {
+            letters.clear()
+            letters.append({ text: "B" })
+            letters.append({ text: "C" })
+            const combo = createCombo({ textRole: "text", model: letters })
+            openMenu(combo)
+            compare(rowTexts(combo), ["B", "C"])
+            data.change(letters)
+            tryVerify(() => rowTexts(combo).join() === data.rows.join())
+            tryVerify(() => shownTexts(combo).join() === data.rows.join())
+            combo.popup.close()
+            tryVerify(() => !combo.popup.visible)
+            openMenu(combo)
+            compare(rowTexts(combo), data.rows)
+            tryVerify(() => shownTexts(combo).join() === data.rows.join())
         }
 
         function test_keyboard_data() {
@@ -430,6 +553,37 @@ Item {
             compare(combo.currentIndex, data.current)
             compare(combo.displayText, ["One", "Two", "Three"][data.current])
             compare(activatedSpy.count, data.activated)
+        }
+
+        // An emptied list closes and leaves the face released; emptied and
+        // filled again in one go, it stays open with the new rows.
+        function test_emptiedWhileOpen_data() {
+            return [
+                { tag: "cleared", change: (m, combo) => m.clear(), rows: [] },
+                { tag: "given an empty model", change: (m, combo) => { combo.model = [] }, rows: [] },
+                { tag: "cleared and filled again", change: (m, combo) => { m.clear(); m.append({ text: "D" }) },
+                  rows: ["D"] },
+            ]
+        }
+
+        function test_emptiedWhileOpen(data) {
+            letters.clear()
+            letters.append({ text: "B" })
+            letters.append({ text: "C" })
+            const combo = createCombo({ textRole: "text", model: letters })
+            openMenu(combo)
+            data.change(letters, combo)
+            if (data.rows.length === 0) {
+                tryVerify(() => !combo.popup.visible)
+                verify(!combo.down)
+                verify(!combo.background.on)
+                compare(combo.popup.count, 0)
+            } else {
+                wait(50)
+                verify(combo.popup.opened)
+                tryVerify(() => rowTexts(combo).join() === data.rows.join())
+                verify(combo.popup.width > combo.popup.leftPadding + combo.popup.rightPadding)
+            }
         }
 
         function test_clickRow() {

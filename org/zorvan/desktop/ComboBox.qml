@@ -27,8 +27,16 @@ T.ComboBox {
 
     // The repeater's id keeps Qt from deferring the popup, and a popup the
     // application declares then arrives during completion without a change
-    // signal: announce it, so that what reads the popup follows.
-    Component.onCompleted: if (popup?.contentItem !== repeater.parent) popupChanged()
+    // signal: announce it, so that what reads the popup follows. The menu's
+    // own repeater moves in beside the rows its list has laid out, so that
+    // the rows it makes later can be stacked among them.
+    Component.onCompleted: {
+        const list = popup?.contentItem as Flickable
+        if (popup?.contentItem !== repeater.parent)
+            popupChanged()
+        else if (list)
+            repeater.parent = list.contentItem
+    }
 
     // An editable combo box keeps the arrow's side free.
     padding: 5
@@ -49,6 +57,10 @@ T.ComboBox {
         // one under the pointer, or none once the pointer leaves); read again
         // then, the combo box's highlighted row stays the one shown.
         highlighted: (menu?.currentIndex ?? -1) >= -1 && (controlRoot?.highlightedIndex ?? -1) === index
+
+        // A row the model moved: the menu takes its rows back into the
+        // model's order once the change is done.
+        onIndexChanged: if (index >= 0 && menu && menu.itemAt(index) !== this) Qt.callLater(repeater.orderRows)
     }
 
     // The arrow is part of the painted face.
@@ -66,6 +78,15 @@ T.ComboBox {
         for (let i = 0; i < count; ++i)
             widest = Math.max(widest, fontMetrics.boundingRect(controlRoot.textAt(i)).width)
         styleitem.contentWidth = widest
+    }
+
+    // The open list keeps the highlighted row in view when keys or typing
+    // move it; a row under the pointer is in view already.
+    onHighlightedIndexChanged: {
+        const menu = repeater.model ? controlRoot.popup as T.Menu : null
+        const row = menu?.visible ? menu.itemAt(controlRoot.highlightedIndex) as T.MenuItem : null
+        if (row && !row.hovered)
+            (menu.contentItem as ListView)?.positionViewAtIndex(controlRoot.highlightedIndex, ListView.Contain)
     }
 
     contentItem: T.TextField {
@@ -154,8 +175,10 @@ T.ComboBox {
         }
     }
 
-    // As wide as its widest row, not widened to the face.
+    // As wide as its widest row, not widened to the face, and lined up with
+    // the face's trailing edge.
     popup: Menu {
+        x: controlRoot.mirrored ? controlRoot.width - width : 0
         y: controlRoot.height
         // Keys stay with the combo box, which moves the highlight, accepts
         // and closes; the menu could not move among the rows, which the combo
@@ -169,10 +192,23 @@ T.ComboBox {
             const owner = editor ?? controlRoot
             owner.forceActiveFocus(Qt.PopupFocusReason)
         }
+        // The rows are made when the list is first wanted, not with every
+        // combo box.
+        onAboutToShow: repeater.wanted = true
+        // An emptied list leaves nothing to choose: the menu closes, unless
+        // rows come back before the change is over.
+        onCountChanged: if (count === 0 && visible) Qt.callLater(closeIfEmpty)
+        function closeIfEmpty() {
+            if (count === 0 && visible)
+                close()
+        }
+        // Measured as the menu's list measures: while the menu shows, and as
+        // the list takes rows in, once for all the rows that come together.
         implicitWidth: {
+            const rows = visible ? (contentItem as ListView)?.count ?? count : 0
             let widest = 0
-            for (let i = 0; i < count; ++i)
-                widest = Math.max(widest, itemAt(i).implicitWidth)
+            for (let i = 0; i < rows; ++i)
+                widest = Math.max(widest, (itemAt(i) as Item)?.implicitWidth ?? 0)
             return widest + leftPadding + rightPadding
         }
 
@@ -182,8 +218,32 @@ T.ComboBox {
             // application's own, declared or set later, lists the rows alone.
             // The combo box takes the parent of the menu it replaces before
             // the rows are made, and only then the new popup.
-            model: controlRoot.popup?.parent === controlRoot && controlRoot.popup.contentItem === repeater.parent
+            model: repeater.wanted && controlRoot.popup?.parent === controlRoot
+                   && (controlRoot.popup.contentItem as Flickable)?.contentItem === repeater.parent
                    ? controlRoot.delegateModel : null
+            property bool wanted: false
+
+            // Each row goes into the menu at its place in the model, and back
+            // beside the rows the list has laid out.
+            onItemAdded: function(index: int, item: Item) {
+                (controlRoot.popup as T.Menu)?.insertItem(index, item)
+                item.parent = repeater.parent
+            }
+
+            function orderRows() {
+                const menu = model ? controlRoot.popup as T.Menu : null
+                for (let i = 0; menu && i < count; ++i) {
+                    const row = itemAt(i)
+                    if (!row || menu.itemAt(i) === row)
+                        continue
+                    for (let from = i + 1; from < menu.count; ++from) {
+                        if (menu.itemAt(from) === row) {
+                            menu.moveItem(from, i)
+                            break
+                        }
+                    }
+                }
+            }
         }
     }
 }
