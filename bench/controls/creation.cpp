@@ -7,10 +7,12 @@
 // machine slows all three alike; the figure is the median batch's time per
 // instance over all rounds.  The popups are measured twice: as created
 // (unopened) and opened at once after creation, their content and
-// transitions set up.
+// transitions set up; so is a combo box with a long list, beside the
+// three-item one of the main table.
 #include "harness.h"
 
 #include <QtCore/qelapsedtimer.h>
+#include <QtCore/qregularexpression.h>
 #include <QtQml/qqmlcomponent.h>
 #include <QtQml/qqmlengine.h>
 #include <QtQuick/private/qquickwindow_p.h>
@@ -31,25 +33,36 @@ constexpr int defaultRounds = 3;
 constexpr int batches = 5;
 constexpr qint64 batchNanoseconds = 8'000'000;
 
-// The popups measured opened as well, each with some content.
-const QList<std::pair<QString, QString>> openedPopups{
-    {QStringLiteral("Popup"), QStringLiteral("Popup { Label { text: \"Content\" } }")},
-    {QStringLiteral("Dialog"), QStringLiteral("Dialog { title: \"Title\"; standardButtons: Dialog.Ok | Dialog.Cancel\n"
-                                              "    Label { text: \"Content\" } }")},
-    {QStringLiteral("Drawer"), QStringLiteral("Drawer { width: 200; height: 400; Label { text: \"Content\" } }")},
-    {QStringLiteral("Menu"), QStringLiteral("Menu { MenuItem { text: \"One\" } MenuItem { text: \"Two\"; checkable: true }\n"
-                                            "    MenuSeparator {} MenuItem { text: \"Three\"; icon.name: \"edit-copy\" } }")},
-    {QStringLiteral("ToolTip"), QStringLiteral("ToolTip { text: \"A tool tip\"; delay: 0 }")},
+// Rows measured beside the main table: the popups opened, each with some
+// content, and the combo box with a long list, created and created and opened.
+struct ExtraRow
+{
+    QString row;
+    QString type; // the module type the row belongs to, for narrowing the run
+    QString body;
+    bool open;
 };
 
-QString openedRow(const QString &type)
-{
-    return type + QStringLiteral(" (opened)");
-}
+const QString longCombo = QStringLiteral("ComboBox { model: 1000 }");
 
-// Creates `count` instances into the window (opening each when `open`) and
-// polishes them; returns the elapsed nanoseconds.  The instances are
-// destroyed afterwards, untimed.
+const QList<ExtraRow> extraRows{
+    {QStringLiteral("Popup (opened)"), QStringLiteral("Popup"), QStringLiteral("Popup { Label { text: \"Content\" } }"), true},
+    {QStringLiteral("Dialog (opened)"), QStringLiteral("Dialog"),
+     QStringLiteral("Dialog { title: \"Title\"; standardButtons: Dialog.Ok | Dialog.Cancel\n"
+                    "    Label { text: \"Content\" } }"), true},
+    {QStringLiteral("Drawer (opened)"), QStringLiteral("Drawer"),
+     QStringLiteral("Drawer { width: 200; height: 400; Label { text: \"Content\" } }"), true},
+    {QStringLiteral("Menu (opened)"), QStringLiteral("Menu"),
+     QStringLiteral("Menu { MenuItem { text: \"One\" } MenuItem { text: \"Two\"; checkable: true }\n"
+                    "    MenuSeparator {} MenuItem { text: \"Three\"; icon.name: \"edit-copy\" } }"), true},
+    {QStringLiteral("ToolTip (opened)"), QStringLiteral("ToolTip"), QStringLiteral("ToolTip { text: \"A tool tip\"; delay: 0 }"), true},
+    {QStringLiteral("ComboBox (1000 items)"), QStringLiteral("ComboBox"), longCombo, false},
+    {QStringLiteral("ComboBox (1000 items, opened)"), QStringLiteral("ComboBox"), longCombo, true},
+};
+
+// Creates `count` instances into the window (opening each when `open`: a
+// popup itself, a control its popup) and polishes them; returns the elapsed
+// nanoseconds.  The instances are destroyed afterwards, untimed.
 qint64 createBatch(QQmlComponent &component, QQuickWindow &window, int count, bool open = false)
 {
     std::vector<std::unique_ptr<QObject>> objects;
@@ -59,8 +72,10 @@ qint64 createBatch(QQmlComponent &component, QQuickWindow &window, int count, bo
     timer.start();
     for (int i = 0; i < count; ++i) {
         objects.emplace_back(component.createWithInitialProperties(initial));
-        if (open)
-            QMetaObject::invokeMethod(objects.back().get(), "open");
+        if (open) {
+            QObject *popup = objects.back()->property("popup").value<QObject *>();
+            QMetaObject::invokeMethod(popup ? popup : objects.back().get(), "open");
+        }
     }
     QQuickWindowPrivate::get(&window)->polishItems();
     const qint64 elapsed = timer.nsecsElapsed();
@@ -70,20 +85,20 @@ qint64 createBatch(QQmlComponent &component, QQuickWindow &window, int count, bo
 }
 
 // Microseconds per instance of each batch; nothing when the style lacks the
-// type.  `opened`: the body of a popup that is opened after creation.
+// type.  `extra`: a row beside the main table, its body instead of the type's.
 QList<double> measure(QQmlEngine &engine, QQuickWindow &window, const Style &style, const QString &type,
-                      const QString &opened = QString())
+                      const ExtraRow *extra = nullptr)
 {
     QQmlComponent component(&engine);
-    const QByteArray data = opened.isEmpty()
+    const QByteArray data = !extra
         ? document(style, type)
-        : QStringLiteral("import QtQuick\nimport %1\n%2\n").arg(style.module, opened).toUtf8();
-    const QString name = opened.isEmpty() ? type : type + QStringLiteral("-opened");
+        : QStringLiteral("import QtQuick\nimport %1\n%2\n").arg(style.module, extra->body).toUtf8();
+    const QString name = !extra ? type : QString(extra->row).remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")));
     // Qt's styles lack a few types: quietly left out.
     if (!load(component, data, documentUrl(QStringLiteral("%1/%2.qml").arg(style.name, name)),
               style.name != ours().name))
         return {};
-    const bool open = !opened.isEmpty();
+    const bool open = extra && extra->open;
     // Warm up, then size the batches to take about batchNanoseconds.
     createBatch(component, window, 3, open);
     const qint64 one = std::max<qint64>(createBatch(component, window, 1, open), 1);
@@ -143,11 +158,11 @@ int main(int argc, char **argv)
     }
     QHash<QString, QList<QList<double>>> samples; // row -> style -> batches
     QStringList rowNames = types;
-    QList<std::pair<QString, QString>> opened;
-    for (const auto &popup : openedPopups) {
-        if (types.contains(popup.first)) {
-            opened << popup;
-            rowNames << openedRow(popup.first);
+    QList<const ExtraRow *> extras;
+    for (const ExtraRow &extra : extraRows) {
+        if (types.contains(extra.type)) {
+            extras << &extra;
+            rowNames << extra.row;
         }
     }
     for (const QString &row : std::as_const(rowNames))
@@ -159,11 +174,10 @@ int main(int argc, char **argv)
                     samples[type][s] << measure(*engines[s], *windows[s], *styles[s], type);
             }
         }
-        for (const auto &popup : std::as_const(opened)) {
+        for (const ExtraRow *extra : std::as_const(extras)) {
             for (int s = 0; s < styles.size(); ++s) {
                 if (!only || only == styles[s])
-                    samples[openedRow(popup.first)][s]
-                        << measure(*engines[s], *windows[s], *styles[s], popup.first, popup.second);
+                    samples[extra->row][s] << measure(*engines[s], *windows[s], *styles[s], extra->type, extra);
             }
         }
     }
@@ -178,18 +192,19 @@ int main(int argc, char **argv)
         return std::nullopt;
     };
 
-    // The popups opened, first: the lines after the main table are its means.
-    if (!opened.isEmpty()) {
-        std::printf("Popups created and opened, per instance in microseconds (%s)\n", qPrintable(machineLine()));
-        QList<QStringList> openedTable{{QStringLiteral("type"), QStringLiteral("ours"), QStringLiteral("Fusion"),
-                                        QStringLiteral("Basic"), QStringLiteral("ours/Fusion")}};
-        for (const auto &popup : std::as_const(opened)) {
-            const auto &t = times.value(openedRow(popup.first));
+    // The rows beside it, first: the lines after the main table are its means.
+    if (!extras.isEmpty()) {
+        std::printf("Popups created and opened, and a combo box of 1000 items, per instance in microseconds (%s)\n",
+                    qPrintable(machineLine()));
+        QList<QStringList> extraTable{{QStringLiteral("type"), QStringLiteral("ours"), QStringLiteral("Fusion"),
+                                       QStringLiteral("Basic"), QStringLiteral("ours/Fusion")}};
+        for (const ExtraRow *extra : std::as_const(extras)) {
+            const auto &t = times.value(extra->row);
             const auto r = ratioOf(t);
-            openedTable << QStringList{openedRow(popup.first), figure(t[0]), figure(t[1]), figure(t[2]),
-                                       r ? QString::number(*r, 'f', 2) : QStringLiteral("-")};
+            extraTable << QStringList{extra->row, figure(t[0]), figure(t[1]), figure(t[2]),
+                                      r ? QString::number(*r, 'f', 2) : QStringLiteral("-")};
         }
-        printTable(openedTable);
+        printTable(extraTable);
         std::printf("\n");
     }
 
