@@ -337,10 +337,17 @@ bool readControlProperty(QObject *control, const ControlMembers &members, int Co
     return true;
 }
 
-} // namespace
+// Whether a type was made at run time (a QML document's, an inline
+// component's): such a type is freed with its engine or component, and a
+// type made later may then lie at the same address.
+bool madeAtRunTime(const QMetaObject *mo)
+{
+    return QMetaObjectPrivate::get(mo)->flags & QtMocConstants::AllocatedMetaObject;
+}
 
-// Looked up once per type of control.
-const ControlMembers &ControlMembers::of(const QMetaObject *mo)
+// The members of a compiled type, which lives as long as its library:
+// looked up once per type.
+const ControlMembers &compiledMembers(const QMetaObject *mo)
 {
     static QHash<const QMetaObject *, ControlMembers> known;
     auto it = known.find(mo);
@@ -348,7 +355,7 @@ const ControlMembers &ControlMembers::of(const QMetaObject *mo)
         // A property of another type than the item reads counts as none.
         const auto typed = [mo](const char *name, QMetaType type) {
             const int index = mo->indexOfProperty(name);
-            return index >= 0 && mo->property(index).metaType() != type ? int(OtherType) : index;
+            return index >= 0 && mo->property(index).metaType() != type ? int(ControlMembers::OtherType) : index;
         };
         ControlMembers m;
         m.mirrored = typed("mirrored", QMetaType::fromType<bool>());
@@ -358,6 +365,44 @@ const ControlMembers &ControlMembers::of(const QMetaObject *mo)
         it = known.insert(mo, m);
     }
     return *it;
+}
+
+} // namespace
+
+ControlMembers ControlMembers::of(const QMetaObject *mo)
+{
+    const QMetaObject *compiled = mo;
+    while (madeAtRunTime(compiled))
+        compiled = compiled->superClass();
+    ControlMembers m = compiledMembers(compiled);
+    if (compiled == mo)
+        return m;
+    // The levels made at run time are never remembered: their own members,
+    // a document's few, are read from the live type each time, the most
+    // derived first (as the lookups by name find them).
+    const auto property = [mo, compiled](const char *name, QMetaType type, int *index) {
+        for (int i = mo->propertyCount() - 1; i >= compiled->propertyCount(); --i) {
+            const QMetaProperty p = mo->property(i);
+            if (qstrcmp(p.name(), name) == 0) {
+                *index = p.metaType() == type ? i : int(OtherType);
+                return;
+            }
+        }
+    };
+    const auto signal = [mo, compiled](QByteArrayView name, int *index) {
+        for (int i = mo->methodCount() - 1; i >= compiled->methodCount(); --i) {
+            const QMetaMethod method = mo->method(i);
+            if (method.methodType() == QMetaMethod::Signal && method.parameterCount() == 0 && method.name() == name) {
+                *index = i;
+                return;
+            }
+        }
+    };
+    property("mirrored", QMetaType::fromType<bool>(), &m.mirrored);
+    signal("mirroredChanged", &m.mirroredChanged);
+    property("font", QMetaType::fromType<QFont>(), &m.font);
+    signal("fontChanged", &m.fontChanged);
+    return m;
 }
 
 // --- StyleItem ----------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
 #include <QtQuick/qsgrendererinterface.h>
+#include <QtQuickControls2/qquickstyle.h>
 #include <QtTest/qtest.h>
 #include <QtWidgets/qapplication.h>
 #include <QtWidgets/qcheckbox.h>
@@ -188,6 +189,8 @@ private Q_SLOTS:
     void styleChangeUpdatesEverything();
     void fontChangeUpdatesSizes();
     void controlFont();
+    void controlMembersOfRecreatedTypes_data();
+    void controlMembersOfRecreatedTypes();
     void fontAttributesKeepCachesApart();
     void paletteChangeRepaints();
     void sharedPicturesFollowInputs();
@@ -231,6 +234,8 @@ void tst_StyleItem::initTestCase()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     QApplication::setCursorFlashTime(0);
+    // The documents that import the controls get the module's.
+    QQuickStyle::setStyle(QStringLiteral("org.zorvan.desktop"));
 }
 
 void tst_StyleItem::init()
@@ -1338,6 +1343,59 @@ void tst_StyleItem::controlFont()
     QCOMPARE(size(), widgetSize(20));
     face->resetFont();
     QCOMPARE(size(), widgetSize(12));
+}
+
+void tst_StyleItem::controlMembersOfRecreatedTypes_data()
+{
+    QTest::addColumn<QByteArrayList>("documents");
+    QTest::newRow("the style's button and text area") << QByteArrayList{
+        "import QtQuick.Controls\nButton { text: \"Open\" }",
+        "import QtQuick.Controls\nTextArea { text: \"Some text\" }"};
+    QTest::newRow("a font, then a string of that name's length") << QByteArrayList{
+        "import QtQuick\nimport org.zorvan.halvex.private\n"
+        "Item { id: c; property font font: Qt.font({ pixelSize: 23 }); StyleItem { control: c; elementType: \"button\" } }",
+        "import QtQuick\nimport org.zorvan.halvex.private\n"
+        "Item { id: c; property string fonx: \"abcdefghijklmnopqrstuvwxyz\"; StyleItem { control: c; elementType: \"button\" } }"};
+    QTest::newRow("no font, then a control's own") << QByteArrayList{
+        "import QtQuick\nimport org.zorvan.halvex.private\n"
+        "Item { id: c; property int size: 31; StyleItem { control: c; elementType: \"button\" } }",
+        "import QtQuick\nimport QtQuick.Templates as T\nimport org.zorvan.halvex.private\n"
+        "T.Control { id: c; property int size: 31; font.pixelSize: size; StyleItem { control: c; elementType: \"button\" } }"};
+}
+
+// An application that makes an engine per window or dialog gets its
+// documents' types made afresh with each engine, and freed with it; a type
+// made later often lies where one that went lay. The item reads each
+// control's font as that control's own type has it.
+void tst_StyleItem::controlMembersOfRecreatedTypes()
+{
+    QFETCH(QByteArrayList, documents);
+    for (int round = 0; round < 200; ++round) {
+        for (const QByteArray &document : std::as_const(documents)) {
+            QQmlEngine engine;
+            engine.addImportPath(QStringLiteral(ZORVAN_QML_IMPORT_PATH));
+            QQmlComponent component(&engine);
+            component.setData(document, QUrl());
+            std::unique_ptr<QObject> root(component.create());
+            QVERIFY2(root, qPrintable(component.errorString()));
+            QList<StyleItem *> items;
+            const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+                if (auto *styleItem = qobject_cast<StyleItem *>(item))
+                    items << styleItem;
+                for (QQuickItem *child : item->childItems())
+                    collect(child);
+            };
+            collect(qobject_cast<QQuickItem *>(root.get()));
+            QVERIFY(!items.isEmpty());
+            for (StyleItem *item : items) {
+                const QVariant own = item->control() ? item->control()->property("font") : QVariant();
+                const QFont expected = own.metaType() == QMetaType::fromType<QFont>() ? own.value<QFont>() : QGuiApplication::font();
+                QVERIFY2(item->font() == expected,
+                         qPrintable(QStringLiteral("round %1: %2 instead of %3")
+                                            .arg(round).arg(item->font().toString(), expected.toString())));
+            }
+        }
+    }
 }
 
 // Items whose fonts differ in any attribute that shows get sizes and
