@@ -5,11 +5,9 @@
 #include <QtGui/qabstracttextdocumentlayout.h>
 #include <QtGui/qpainter.h>
 #include <QtGui/qpainterpath.h>
-#include <QtGui/qtextcursor.h>
 #include <QtGui/qtextdocument.h>
 #include <QtGui/qtextobject.h>
 #include <QtGui/qtextlayout.h>
-#include <QtGui/qtexttable.h>
 
 namespace Scrivle {
 
@@ -158,6 +156,23 @@ void MisspellingOverlay::followViewport()
     }
 }
 
+// Where a paragraph stands in the flow of the document (layout
+// coordinates): a paragraph of the main text by itself, one in a table by
+// the whole table. These follow one another down the layout, whereas the
+// cells of one table row stand side by side, so that a paragraph later in
+// the document may end higher up.
+QRectF MisspellingOverlay::flowRect(const QTextBlock &block) const
+{
+    QAbstractTextDocumentLayout *layout = m_document->documentLayout();
+    const QTextFrame *root = m_document->rootFrame();
+    QTextFrame *frame = m_document->frameAt(block.position());
+    if (!frame || frame == root)
+        return layout->blockBoundingRect(block);
+    while (frame->parentFrame() && frame->parentFrame() != root)
+        frame = frame->parentFrame();
+    return layout->frameBoundingRect(frame);
+}
+
 // The waves of one paragraph's marks inside the area (layout coordinates).
 void MisspellingOverlay::addWaves(const QTextBlock &block, const QRectF &blockRect, const QRectF &area, QList<QRectF> *lines) const
 {
@@ -211,26 +226,22 @@ void MisspellingOverlay::updatePolish()
         // Only what the view shows, in the layout's coordinates.
         const QPointF origin = layoutOrigin();
         const QRectF area = mapRectFromItem(m_viewport, m_viewport->clipRect()).translated(-origin);
-        // The first paragraph reaching into the view: paragraphs follow one
-        // another down the layout.
+        // The first paragraph whose place in the flow reaches into the view.
         int low = 0;
         int high = m_document->blockCount() - 1;
         while (low < high) {
             const int middle = (low + high) / 2;
-            if (layout->blockBoundingRect(m_document->findBlockByNumber(middle)).bottom() < area.top())
+            if (flowRect(m_document->findBlockByNumber(middle)).bottom() < area.top())
                 low = middle + 1;
             else
                 high = middle;
         }
         for (QTextBlock block = m_document->findBlockByNumber(low); block.isValid(); block = block.next()) {
+            if (flowRect(block).top() > area.bottom())
+                break;
             if (!block.isVisible() || !block.layout())
                 continue;
-            const QRectF blockRect = layout->blockBoundingRect(block);
-            // Cells of a table row stand side by side: a cell below the view
-            // can be followed by one in it.
-            if (blockRect.top() > area.bottom() && !QTextCursor(block).currentTable())
-                break;
-            addWaves(block, blockRect, area, &lines);
+            addWaves(block, layout->blockBoundingRect(block), area, &lines);
         }
         for (QRectF &line : lines)
             line.translate(origin);
