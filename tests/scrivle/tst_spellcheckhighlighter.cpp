@@ -2,6 +2,7 @@
 // hunspell dictionaries.
 #include <QtCore/qdir.h>
 #include <QtCore/qfile.h>
+#include <QtCore/qfileinfo.h>
 #include <QtCore/qprocess.h>
 #include <QtCore/qregularexpression.h>
 #include <QtCore/qstandardpaths.h>
@@ -299,6 +300,34 @@ private slots:
         // A word added is accepted, even one the encoding cannot hold.
         QVERIFY(speller->addToDictionary(misspelt.first()));
         QVERIFY(speller->isCorrect(misspelt.first()));
+    }
+
+    // The user's own words are correct from the first question on, while a
+    // large dictionary is still being read, whether or not its encoding can
+    // hold them.
+    void personalWordsWhileLoading()
+    {
+        const QString language = u"zz_LATIN"_s;
+        QStringList words{u"cafe"_s};
+        for (int i = 0; words.size() < 400000; ++i) {
+            QString word;
+            for (int n = i; word.size() < 5; n /= 26)
+                word += QChar(u'a' + n % 26);
+            words << word;
+        }
+        writeDictionary(m_dictionaries.path(), language, "ISO8859-1", "ISO-8859-1", words);
+        const QString personalPath = Speller::personalDictionaryPath(language);
+        QVERIFY(QDir().mkpath(QFileInfo(personalPath).absolutePath()));
+        QFile personal(personalPath);
+        QVERIFY(personal.open(QIODevice::WriteOnly));
+        personal.write(u"żółw\nzorvanish\n"_s.toUtf8());
+        personal.close();
+        const QSharedPointer<Speller> speller = Speller::forLanguage(language);
+        QVERIFY(speller);
+        QVERIFY(speller->isCorrect(u"żółw"_s));
+        QVERIFY(speller->isCorrect(u"zorvanish"_s));
+        QVERIFY(speller->isCorrect(u"cafe"_s));
+        QVERIFY(!speller->isCorrect(u"żółwx"_s));
     }
 
     void marksMisspeltWords_data()
