@@ -392,7 +392,7 @@ ControlMembers ControlMembers::of(const QMetaObject *mo)
     const auto signal = [mo, compiled](QByteArrayView name, int *index) {
         for (int i = mo->methodCount() - 1; i >= compiled->methodCount(); --i) {
             const QMetaMethod method = mo->method(i);
-            if (method.methodType() == QMetaMethod::Signal && method.parameterCount() == 0 && method.name() == name) {
+            if (method.methodType() == QMetaMethod::Signal && method.parameterCount() == 0 && method.nameView() == name) {
                 *index = i;
                 return;
             }

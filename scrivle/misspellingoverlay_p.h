@@ -57,7 +57,6 @@ private:
     QRectF positionRect(int position) const;
     QPointF layoutOrigin();
     void followViewport();
-    QRectF flowRect(const QTextBlock &block) const;
     void addWaves(const QTextBlock &block, const QRectF &blockRect, const QRectF &area, QList<QRectF> *lines) const;
 
     QPointer<QQuickItem> m_textItem;

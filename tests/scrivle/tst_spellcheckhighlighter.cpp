@@ -180,6 +180,30 @@ private:
         m_edit->forceActiveFocus();
     }
 
+    // A text edit 400 wide with a highlighter, in a clipped 400 x 200 view
+    // that scrolls it; `settings` are more of the edit's bindings.
+    std::unique_ptr<QQuickItem> scrolledEditor(const QByteArray &settings)
+    {
+        QQmlComponent component(m_view->engine());
+        component.setData(R"(
+            import QtQuick
+            import org.zorvan.scrivle as Scrivle
+            Flickable {
+                width: 400; height: 200
+                clip: true
+                contentHeight: edit.height
+                property alias edit: edit
+                TextEdit { id: edit; width: 400; font.pixelSize: 16; )" + settings + R"( }
+                Scrivle.SpellcheckHighlighter { active: true; document: edit.textDocument }
+            })", QUrl(QStringLiteral("qrc:/scrolled.qml")));
+        std::unique_ptr<QQuickItem> flickable(qobject_cast<QQuickItem *>(component.create()));
+        if (!flickable)
+            qWarning("%s", qPrintable(component.errorString()));
+        else
+            flickable->setParentItem(m_view->contentItem());
+        return flickable;
+    }
+
 private slots:
     void init()
     {
@@ -794,21 +818,8 @@ private slots:
     {
         // A long text in a scrolled view: waves only under the lines in view,
         // following the view as it scrolls.
-        QQmlComponent component(m_view->engine());
-        component.setData(R"(
-            import QtQuick
-            import org.zorvan.scrivle as Scrivle
-            Flickable {
-                width: 400; height: 200
-                clip: true
-                contentHeight: edit.height
-                property alias edit: edit
-                TextEdit { id: edit; width: 400; font.pixelSize: 16 }
-                Scrivle.SpellcheckHighlighter { active: true; document: edit.textDocument }
-            })", QUrl(QStringLiteral("qrc:/scrolled.qml")));
-        std::unique_ptr<QQuickItem> flickable(qobject_cast<QQuickItem *>(component.create()));
-        QVERIFY2(flickable, qPrintable(component.errorString()));
-        flickable->setParentItem(m_view->contentItem());
+        const std::unique_ptr<QQuickItem> flickable = scrolledEditor(QByteArray());
+        QVERIFY(flickable);
         auto *edit = flickable->property("edit").value<QQuickItem *>();
         QStringList lines;
         for (int i = 0; i < 300; ++i)
@@ -856,21 +867,8 @@ private slots:
     {
         QFETCH(QString, before);
         QFETCH(QString, after);
-        QQmlComponent component(m_view->engine());
-        component.setData(R"(
-            import QtQuick
-            import org.zorvan.scrivle as Scrivle
-            Flickable {
-                width: 400; height: 200
-                clip: true
-                contentHeight: edit.height
-                property alias edit: edit
-                TextEdit { id: edit; width: 400; font.pixelSize: 16; textFormat: TextEdit.RichText; wrapMode: TextEdit.Wrap }
-                Scrivle.SpellcheckHighlighter { active: true; document: edit.textDocument }
-            })", QUrl(QStringLiteral("qrc:/table.qml")));
-        std::unique_ptr<QQuickItem> flickable(qobject_cast<QQuickItem *>(component.create()));
-        QVERIFY2(flickable, qPrintable(component.errorString()));
-        flickable->setParentItem(m_view->contentItem());
+        const std::unique_ptr<QQuickItem> flickable = scrolledEditor("textFormat: TextEdit.RichText; wrapMode: TextEdit.Wrap");
+        QVERIFY(flickable);
         auto *edit = flickable->property("edit").value<QQuickItem *>();
         edit->setProperty("text", before + u"<table><tr><td width=150>"_s + u"teh "_s.repeated(300)
                                           + u"</td><td>short</td></tr><tr><td>one</td><td>two</td></tr></table>"_s + after);
