@@ -1,10 +1,12 @@
 import QtQuick
+import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
 import QtTest
 import org.zorvan.desktop
 import org.zorvan.tessaro as Tessaro
 
-// The menu bar, its entries and the menu separator.
+// The menu bar, its entries and the menu separator; the keyboard and the
+// pointer moving from menu to menu in an application's window.
 Item {
     id: root
     width: 400
@@ -39,6 +41,68 @@ Item {
     }
 
     Component { id: spyComponent; SignalSpy {} }
+
+    // A window as applications make it: a text field with the focus, a list,
+    // a bar of three menus, a context menu on the right button, and a dialog
+    // that the first menu's action opens.
+    Component {
+        id: windowComponent
+        QQC2.ApplicationWindow {
+            id: window
+            width: 400
+            height: 300
+            visible: true
+            property string chosen
+            property string editTitle: "&Edit"
+            property alias field: field
+            property alias list: list
+            property alias contextMenu: contextMenu
+            property alias dialog: dialog
+            property alias dialogField: dialogField
+
+            menuBar: MenuBar {
+                Menu {
+                    title: "&File"
+                    T.Action { text: "Open"; onTriggered: dialog.open() }
+                }
+                Menu {
+                    title: window.editTitle
+                    T.Action { text: "Copy"; onTriggered: window.chosen = text }
+                    T.Action { text: "Paste"; onTriggered: window.chosen = text }
+                }
+                Menu {
+                    title: "&View"
+                    T.Action { text: "Zoom"; onTriggered: window.chosen = text }
+                }
+            }
+
+            Column {
+                TextField { id: field; focus: true }
+                ListView {
+                    id: list
+                    width: 100
+                    height: 100
+                    model: 10
+                    delegate: Item { width: 100; height: 10 }
+                }
+            }
+
+            TapHandler {
+                acceptedButtons: Qt.RightButton
+                onTapped: contextMenu.popup()
+            }
+
+            Menu {
+                id: contextMenu
+                T.Action { text: "Select All"; onTriggered: window.chosen = text }
+            }
+
+            Dialog {
+                id: dialog
+                TextField { id: dialogField; focus: true }
+            }
+        }
+    }
 
     TestCase {
         id: testCase
@@ -134,6 +198,95 @@ Item {
             keySequence(entry.Tessaro.MnemonicData.sequence)
             tryCompare(clicked, "count", 1)
             verify(!entry.checked)
+        }
+
+        function showWindow(props) {
+            const window = createTemporaryObject(windowComponent, null, props ?? {})
+            window.requestActivate()
+            tryVerify(() => window.active)
+            tryVerify(() => window.field.activeFocus)
+            return window
+        }
+
+        // The menu that opens keeps the keyboard, while the one it replaces
+        // still fades out: Right and a click on another title, once and
+        // twice, also from a focused list, which keeps its row.
+        function test_nextMenuKeepsFocus_data() {
+            return [
+                { tag: "Right", by: "key", to: 1, downs: 2, chosen: "Paste" },
+                { tag: "Right, Right", by: "key", to: 2, downs: 1, chosen: "Zoom" },
+                { tag: "click on the next title", by: "mouse", to: 1, downs: 2, chosen: "Paste" },
+                { tag: "click on the next title and the one after", by: "mouse", to: 2, downs: 1, chosen: "Zoom" },
+                { tag: "Right from a focused list", by: "key", list: true, to: 1, downs: 2, chosen: "Paste" },
+            ]
+        }
+
+        function test_nextMenuKeepsFocus(data) {
+            const window = showWindow()
+            if (data.list) {
+                window.list.forceActiveFocus()
+                window.list.currentIndex = 3
+            }
+            const bar = window.menuBar
+            if (data.by === "key")
+                keyClick(Qt.Key_F, Qt.AltModifier)
+            else
+                mouseClick(bar.itemAt(0))
+            tryVerify(() => bar.menuAt(0).opened)
+            for (let i = 1; i <= data.to; ++i) {
+                const previous = bar.menuAt(i - 1)
+                if (data.by === "key")
+                    keyClick(Qt.Key_Right)
+                else
+                    mouseClick(bar.itemAt(i))
+                // The menu left behind fades out, and is gone only after the
+                // next one opened.
+                verify(previous.exit.running)
+                tryVerify(() => bar.menuAt(i).opened)
+                tryVerify(() => !previous.visible)
+                verify(bar.menuAt(i).activeFocus, "menu " + i)
+            }
+            for (let i = 0; i < data.downs; ++i)
+                keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Return)
+            tryCompare(window, "chosen", data.chosen)
+            compare(window.list.currentIndex, data.list ? 3 : 0)
+        }
+
+        // A context menu opened by a right click, or a dialog opened by the
+        // chosen action, while the menu fades out keeps the keyboard: Escape
+        // closes it.
+        function test_popupDuringFade_data() {
+            return [
+                { tag: "context menu after Escape", open: "context" },
+                { tag: "dialog opened by the chosen action", open: "dialog" },
+            ]
+        }
+
+        function test_popupDuringFade(data) {
+            const window = showWindow()
+            const file = window.menuBar.menuAt(0)
+            keyClick(Qt.Key_F, Qt.AltModifier)
+            tryVerify(() => file.opened)
+            let popup
+            if (data.open === "context") {
+                keyClick(Qt.Key_Escape)
+                verify(file.exit.running)
+                mouseClick(window.contentItem, 200, 200, Qt.RightButton)
+                popup = window.contextMenu
+            } else {
+                keyClick(Qt.Key_Down)
+                keyClick(Qt.Key_Return)
+                verify(file.exit.running)
+                popup = window.dialog
+            }
+            verify(popup.visible)
+            tryVerify(() => !file.visible)
+            verify(popup.activeFocus)
+            if (data.open === "dialog")
+                verify(window.dialogField.activeFocus)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !popup.visible)
         }
 
         function test_separator() {

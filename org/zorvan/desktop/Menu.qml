@@ -134,6 +134,31 @@ T.Menu {
         }
     }
 
+    // When a closing popup's fade ends, Qt hands the focus back to the window's
+    // content, even when another popup took it during the fade: the next menu
+    // of the bar, a context menu opened meanwhile. Whatever holds the focus
+    // as the fade ends keeps it.
+    Connections {
+        id: focusKeeper
+        property Item holder: null
+        target: control.contentItem
+        function onVisibleChanged() {
+            // The menu leaves the window as its fade ends, just before the
+            // focus is handed back; nothing holds it while nothing took it.
+            const content = control.contentItem
+            const item = content && !content.visible && (control.exit?.running ?? false)
+                       ? control.parent?.Window.activeFocusItem ?? null : null
+            focusKeeper.holder = item !== item?.Window.contentItem ? item : null
+        }
+    }
+
+    onClosed: {
+        const item = focusKeeper.holder
+        focusKeeper.holder = null
+        if (item && item.visible && !item.activeFocus)
+            item.forceActiveFocus(Qt.PopupFocusReason)
+    }
+
     enter: Transition {
         NumberAnimation {
             property: "opacity"
