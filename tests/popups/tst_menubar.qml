@@ -151,8 +151,9 @@ Item {
             compare(entry.contentItem.horizontalAlignment, Text.AlignHCenter)
         }
 
-        // The label turns to the highlighted text colour while hovered, back
-        // while pressed; the highlight shows at 0.7 while down or highlighted.
+        // The label takes the highlighted text colour while hovered over its
+        // highlight, and not while pressed; the highlight shows at 0.7 while
+        // down or highlighted.
         function test_entryColours() {
             Tessaro.Units.shortDuration = 0
             const entry = createTemporaryObject(entryComponent, root, { x: 20, y: 20 })
@@ -161,8 +162,13 @@ Item {
             compare(entry.background.opacity, 0)
             mouseMove(entry, entry.width / 2, entry.height / 2)
             tryVerify(() => entry.hovered)
-            verify(Qt.colorEqual(label.color, label.Tessaro.Theme.highlightedTextColor))
+            // Hovered, with no highlight behind it.
+            verify(Qt.colorEqual(label.color, label.Tessaro.Theme.textColor))
             compare(entry.background.opacity, 0)
+            entry.highlighted = true
+            verify(Qt.colorEqual(label.color, label.Tessaro.Theme.highlightedTextColor))
+            compare(entry.background.opacity, 0.7)
+            entry.highlighted = false
             mousePress(entry, entry.width / 2, entry.height / 2)
             verify(Qt.colorEqual(label.color, label.Tessaro.Theme.textColor))
             // Animations off: the highlight jumps.
@@ -170,8 +176,6 @@ Item {
             verify(Qt.colorEqual(entry.background.color, entry.background.Tessaro.Theme.highlightColor))
             mouseRelease(entry, entry.width / 2, entry.height / 2)
             compare(entry.background.opacity, 0)
-            entry.highlighted = true
-            compare(entry.background.opacity, 0.7)
         }
 
         function test_entryFade() {
@@ -287,6 +291,61 @@ Item {
                 verify(window.dialogField.activeFocus)
             keyClick(Qt.Key_Escape)
             tryVerify(() => !popup.visible)
+        }
+
+        // A title's automatic mnemonic opens its menu as an explicit "&"
+        // does: the entry clicks and triggers, its menu takes the keyboard.
+        function test_titleMnemonic_data() {
+            return [
+                { tag: "explicit", title: "&Edit" },
+                { tag: "automatic", title: "Edit" },
+            ]
+        }
+
+        function test_titleMnemonic(data) {
+            const window = showWindow({ editTitle: data.title })
+            const entry = window.menuBar.itemAt(1)
+            const menu = window.menuBar.menuAt(1)
+            tryVerify(() => String(entry.Tessaro.MnemonicData.sequence) === "Alt+E", 2000)
+            const clicked = createTemporaryObject(spyComponent, testCase, { target: entry, signalName: "clicked" })
+            const triggered = createTemporaryObject(spyComponent, testCase, { target: entry, signalName: "triggered" })
+            keyClick(Qt.Key_E, Qt.AltModifier)
+            compare(clicked.count, 1)
+            compare(triggered.count, 1)
+            tryVerify(() => menu.opened)
+            verify(entry.highlighted)
+            verify(menu.activeFocus)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Return)
+            tryCompare(window, "chosen", "Paste")
+        }
+
+        // A title under the pointer whose menu is not the open one has no
+        // highlight behind it, and keeps the plain text colour.
+        function test_hoveredTitleColour_data() {
+            return [
+                { tag: "Alt+E with the pointer on File", by: "mnemonic" },
+                { tag: "File clicked, then Right", by: "Right" },
+            ]
+        }
+
+        function test_hoveredTitleColour(data) {
+            const window = showWindow()
+            const file = window.menuBar.itemAt(0)
+            const edit = window.menuBar.menuAt(1)
+            if (data.by === "mnemonic")
+                mouseMove(file)
+            else
+                mouseClick(file)
+            tryVerify(() => file.hovered)
+            keyClick(data.by === "mnemonic" ? Qt.Key_E : Qt.Key_Right, data.by === "mnemonic" ? Qt.AltModifier : Qt.NoModifier)
+            tryVerify(() => edit.opened)
+            verify(file.hovered)
+            verify(!file.highlighted && !file.down)
+            const label = file.contentItem
+            verify(Qt.colorEqual(label.color, label.Tessaro.Theme.textColor), String(label.color))
+            tryCompare(file.background, "opacity", 0)
         }
 
         function test_separator() {
