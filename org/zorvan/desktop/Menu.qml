@@ -171,9 +171,10 @@ T.Menu {
             // The menu leaves the window as its fade ends, just before the
             // focus is handed back; nothing holds it while nothing took it.
             const content = control.contentItem
-            const item = content && !content.visible && (control.exit?.running ?? false)
-                       ? control.parent?.Window.activeFocusItem ?? null : null
-            focusKeeper.holder = item !== item?.Window.contentItem ? item : null
+            const parent = control.parent
+            const item = parent && content && !content.visible && control.exit && control.exit.running
+                       ? parent.Window.activeFocusItem : null
+            focusKeeper.holder = item && item !== item.Window.contentItem ? item : null
         }
     }
 
