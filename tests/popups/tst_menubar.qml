@@ -255,6 +255,8 @@ Item {
             keyClick(Qt.Key_Return)
             tryCompare(window, "chosen", data.chosen)
             compare(window.list.currentIndex, data.list ? 3 : 0)
+            // The last menu closed, the keyboard goes back to where it was.
+            tryVerify(() => (data.list ? window.list : window.field).activeFocus)
         }
 
         // A context menu opened by a right click, or a dialog opened by the
