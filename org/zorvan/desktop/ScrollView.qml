@@ -6,9 +6,13 @@ import org.zorvan.halvex.private as StylePrivate
 T.ScrollView {
     id: controlRoot
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+    // Only a shown background counts: the hidden frame's border would make
+    // the view, while it is being laid out, wider than content bound to its
+    // available size ("contentWidth: availableWidth"), and that binding
+    // would then loop through the view's width.
+    implicitWidth: Math.max((internal.frame ? implicitBackgroundWidth : 0) + leftInset + rightInset,
                             contentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+    implicitHeight: Math.max((internal.frame ? implicitBackgroundHeight : 0) + topInset + bottomInset,
                              contentHeight + topPadding + bottomPadding)
 
     // The view's own colours only while a background is shown.
