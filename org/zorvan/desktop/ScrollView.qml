@@ -9,9 +9,14 @@ T.ScrollView {
     // Only a shown background counts: the hidden frame's border would make
     // the view, while it is being laid out, wider than content bound to its
     // available size ("contentWidth: availableWidth"), and that binding
-    // would then loop through the view's width.
+    // would then loop through the view's width. A text area that wraps
+    // takes the view's width, and its text's width follows: the view asks it
+    // for its frame's width alone, and neither grows to the unwrapped text
+    // nor shrinks with the wrapped one.
     implicitWidth: Math.max((internal.frame ? implicitBackgroundWidth : 0) + leftInset + rightInset,
-                            contentWidth + leftPadding + rightPadding)
+                            (internal.wrappedText ? internal.wrappedText.implicitBackgroundWidth + internal.wrappedText.leftInset
+                                                    + internal.wrappedText.rightInset
+                                                  : contentWidth) + leftPadding + rightPadding)
     implicitHeight: Math.max((internal.frame ? implicitBackgroundHeight : 0) + topInset + bottomInset,
                              contentHeight + topPadding + bottomPadding)
 
@@ -41,6 +46,12 @@ T.ScrollView {
             // native frame's, or the paddings of another background that has
             // them; one without such members gives none.
             readonly property Item frame: controlRoot.background?.visible ? controlRoot.background : null
+            // The one content item, when it is a text area that wraps.
+            readonly property T.TextArea wrappedText: {
+                const children = controlRoot.contentChildren
+                const text = children.length === 1 ? children[0] as T.TextArea : null
+                return text !== null && text.wrapMode !== TextEdit.NoWrap ? text : null
+            }
             // qmllint disable missing-property
             readonly property real frameTop: frame?.topPadding ?? 0
             readonly property real frameLeft: frame?.leftPadding ?? 0
