@@ -24,6 +24,7 @@
 #include <QtQml/private/qqmljavascriptexpression_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquickpalette_p.h>
+#include <QtQuick/private/qquickwindow_p.h>
 #include <QtWidgets/qapplication.h>
 #include <QtWidgets/qstyle.h>
 #include <QtWidgets/qstyleoption.h>
@@ -866,7 +867,26 @@ void StyleItem::markStateDirty()
 {
     m_imageDirty = true;
     if (isComponentComplete())
-        polish();
+        polishLast();
+}
+
+// The window polishes the items waiting for it last in, first out: the item
+// goes to the far end, after every item that waits now or asks later in the
+// same pass.  Layouts, split views and texts give the item its size in their
+// own polish, and a picture painted before they ran would be painted again,
+// at the size the frame shows.
+void StyleItem::polishLast()
+{
+    polish();
+    if (!window())
+        return;
+    // Put at the near end by polish(), or by the window when it took in an
+    // item that was already waiting.
+    QList<QQuickItem *> &items = QQuickWindowPrivate::get(window())->itemsToPolish;
+    if (!items.isEmpty() && items.last() == this) {
+        items.removeLast();
+        items.prepend(this);
+    }
 }
 
 Geometry StyleItem::geometryFor(const StyleContext &c) const
@@ -1321,7 +1341,7 @@ void StyleItem::itemChange(ItemChange change, const ItemChangeData &data)
     case ItemVisibleHasChanged:
         updateAnimation();
         if (data.boolValue && m_imageDirty)
-            polish();
+            polishLast();
         break;
     case ItemSceneChange:
         // The window is watched from the first paint in it (watchForPainting()).
@@ -1329,14 +1349,14 @@ void StyleItem::itemChange(ItemChange change, const ItemChangeData &data)
         m_imageDirty = true;
         updateAnimation();
         if (data.window)
-            polish();
+            polishLast();
         break;
     case ItemDevicePixelRatioHasChanged:
         markImageDirty();
         break;
     case ItemOpacityHasChanged:
         if (m_imageDirty && opacity() > 0 && isComponentComplete())
-            polish();
+            polishLast();
         break;
     default:
         break;

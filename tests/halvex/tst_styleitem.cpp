@@ -228,6 +228,7 @@ private Q_SLOTS:
     void controlDestroyed();
     void followsWindowAndDirectionOncePainted();
     void repaintsOnlyWhenChanged();
+    void paintsOnceAtTheFirstFrameSize();
     void busyProgressAnimatesOnlyWhileVisible();
     void delayButtonProgress();
     void mnemonicShownOnlyWhileActive();
@@ -2031,6 +2032,71 @@ void tst_StyleItem::repaintsOnlyWhenChanged()
     edit->setSize(QSizeF(150, 60));
     QVERIFY(!grab(edit).isNull());
     QCOMPARE(edit->paintCount(), editPaints);
+}
+
+// In a window whose layouts settle their sizes in their own polish (a split
+// view's pane, a grid layout's stretched fields), each face is painted once,
+// at the size the first frame shows.
+void tst_StyleItem::paintsOnceAtTheFirstFrameSize()
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(ZORVAN_QML_IMPORT_PATH));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import QtQuick.Controls as QQC
+        import QtQuick.Layouts
+        import org.zorvan.desktop
+        QQC.ApplicationWindow {
+            width: 800; height: 500
+            visible: true
+            SplitView {
+                anchors.fill: parent
+                Item { SplitView.preferredWidth: 200 }
+                ColumnLayout {
+                    SplitView.fillWidth: true
+                    GridLayout {
+                        columns: 2
+                        Label { text: "Name:" }
+                        TextField { text: "report.odt"; Layout.fillWidth: true }
+                        Label { text: "Kind:" }
+                        ComboBox { model: ["Document", "Drawing"]; Layout.fillWidth: true }
+                        Label { text: "Quality:" }
+                        Slider { value: 0.7; Layout.fillWidth: true }
+                        Label { text: "Options:" }
+                        CheckBox { text: "Read only" }
+                        Item { width: 1; height: 1 }
+                        Button { text: "Apply" }
+                    }
+                    ScrollView {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        TextArea { text: "Notes" }
+                    }
+                }
+            }
+        }
+    )", QUrl(QStringLiteral("qrc:/firstframe.qml")));
+    std::unique_ptr<QObject> root(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    auto *window = qobject_cast<QQuickWindow *>(root.get());
+    QVERIFY(window);
+    QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+    QVERIFY(frames.wait());
+    const QList<StyleItem *> items = window->findChildren<StyleItem *>();
+    int painted = 0;
+    for (StyleItem *item : items) {
+        if (!item->isVisible() || item->width() <= 0 || item->height() <= 0)
+            continue;
+        const QString what = item->elementType() + QLatin1Char(' ')
+                + QString::fromLatin1(item->control() ? item->control()->metaObject()->className() : "");
+        QVERIFY2(item->paintCount() <= 1, qPrintable(what + QStringLiteral(" painted %1 times").arg(item->paintCount())));
+        if (item->paintCount() == 0 || item->usesNinePatch())
+            continue;
+        ++painted;
+        QCOMPARE(item->paintedImage().size(), (item->size() * window->effectiveDevicePixelRatio()).toSize());
+    }
+    QVERIFY(painted >= 4);
 }
 
 void tst_StyleItem::busyProgressAnimatesOnlyWhileVisible()
