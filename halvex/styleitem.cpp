@@ -222,6 +222,14 @@ QStyle *currentStyle()
     return s;
 }
 
+bool softwareScene(QQuickWindow *window)
+{
+    return QQuickWindow::sceneGraphBackend() == QLatin1String("software")
+            || QQuickWindow::graphicsApi() == QSGRendererInterface::Software
+            || (window->rendererInterface()
+                && window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software);
+}
+
 // One extent of a nine-patch's small picture: at least `least` pixels, and
 // such that the picture ends at the same fraction of a device pixel as the
 // item does (at a scale of 1.25 an item 31 pixels wide ends three quarters
@@ -1193,12 +1201,7 @@ void StyleItem::updatePolish()
         return;
     }
 
-    // The software scene graph draws no custom geometry: paint whole there.
-    const bool software = QQuickWindow::sceneGraphBackend() == QLatin1String("software")
-            || QQuickWindow::graphicsApi() == QSGRendererInterface::Software
-            || (window()->rendererInterface()
-                && window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software);
-    const QMargins np = margin == 0 && !software ? m_element->ninePatchMargins(c) : QMargins();
+    const QMargins np = margin == 0 ? m_element->ninePatchMargins(c) : QMargins();
     const QSize smallSize = ninePatchSize(np, full.size(), dpr);
     if (!smallSize.isEmpty()) {
         // Painted once at a small size and stretched: resizing repaints nothing
@@ -1270,18 +1273,23 @@ QSGNode *StyleItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         return nullptr;
     }
     if (m_ninePatch) {
-        auto *node = dynamic_cast<NinePatchNode *>(oldNode);
-        if (!node) {
-            delete oldNode;
-            node = new NinePatchNode;
-            m_textureDirty = true;
-        }
-        if (m_textureDirty) {
-            node->setTexture(window()->createTextureFromImage(m_image));
-            m_textureDirty = false;
-        }
-        node->update(target, m_ninePatchMargins, m_ninePatchSize, m_image.devicePixelRatio());
-        return node;
+        const auto stretched = [this, oldNode, &target](auto *node, const auto &make) -> QSGNode * {
+            if (!node) {
+                delete oldNode;
+                node = make();
+                m_textureDirty = true;
+            }
+            if (m_textureDirty) {
+                node->setTexture(window()->createTextureFromImage(m_image));
+                m_textureDirty = false;
+            }
+            node->update(target, m_ninePatchMargins, m_ninePatchSize, m_image.devicePixelRatio());
+            return node;
+        };
+        // The software scene graph draws no custom geometry: nine image nodes there.
+        if (softwareScene(window()))
+            return stretched(dynamic_cast<SoftwareNinePatchNode *>(oldNode), [this] { return new SoftwareNinePatchNode(window()); });
+        return stretched(dynamic_cast<NinePatchNode *>(oldNode), [] { return new NinePatchNode; });
     }
     auto *node = dynamic_cast<QSGImageNode *>(oldNode);
     if (!node) {

@@ -15,7 +15,6 @@
 #include <QtQml/qqmlengine.h>
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
-#include <QtQuick/qsgrendererinterface.h>
 #include <QtTest/qtest.h>
 #include <QtWidgets/qapplication.h>
 #include <QtWidgets/qcheckbox.h>
@@ -149,11 +148,6 @@ QIcon colouredThemeIcon(const QString &name, const QColor &colour, qreal scale)
     p.fillRect(QRectF(QPointF(0, 0), pm.deviceIndependentSize()), colour);
     p.end();
     return QIcon(pm);
-}
-
-bool rhiBackend(QQuickWindow *w)
-{
-    return w->rendererInterface() && w->rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
 }
 
 // A control that mirrors, telling who follows its direction.
@@ -1040,8 +1034,6 @@ void tst_StyleItem::ninePatchMatchesFullPaint()
     QFETCH(QSize, size);
     QFETCH(qreal, scale);
     setStyle(style);
-    if (!rhiBackend(m_window))
-        QSKIP("the software scene graph paints these whole");
     setScale(scale);
     StyleItem *item = makeItem(element, QSize(60, 40));
     item->setSunken(true);
@@ -2023,8 +2015,6 @@ void tst_StyleItem::repaintsOnlyWhenChanged()
         ++expected;
     }
     // A nine-patch element is not repainted when it is resized.
-    if (!rhiBackend(m_window))
-        return;
     StyleItem *edit = makeItem(QStringLiteral("edit"), QSize(100, 30));
     QVERIFY(!grab(edit).isNull());
     const int editPaints = edit->paintCount();
