@@ -477,7 +477,11 @@ const StyleContext &StyleItem::context() const
     c = StyleContext();
     c.item = this;
     c.style = currentStyle();
+    // Every attribute marked as set: a painter resolves a font's unset ones
+    // from the application font, and the face would be painted in another
+    // font than it was measured in.
     c.font = m_font;
+    c.font.setResolveMask(QFont::AllPropertiesResolved);
     c.enabled = isEnabled();
     c.palette = effectivePalette(m_control ? m_control.data() : const_cast<StyleItem *>(this));
     if (window())

@@ -268,6 +268,11 @@ void Icon::sourceUpdated()
         m_valid = valid;
         emit validChanged();
     }
+    const bool symbolic = valid && source.symbolic;
+    if (symbolic != m_symbolic) {
+        m_symbolic = symbolic;
+        emit symbolicChanged();
+    }
     markDirty();
 }
 

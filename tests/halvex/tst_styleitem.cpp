@@ -204,6 +204,8 @@ private Q_SLOTS:
     void styleChangeUpdatesEverything();
     void fontChangeUpdatesSizes();
     void controlFont();
+    void paintsInItsOwnFont_data();
+    void paintsInItsOwnFont();
     void fontAttributesKeepCachesApart();
     void paletteChangeRepaints();
     void sharedPicturesFollowInputs();
@@ -1407,6 +1409,45 @@ void tst_StyleItem::controlFont()
     QCOMPARE(size(), widgetSize(20));
     face->resetFont();
     QCOMPARE(size(), widgetSize(12));
+}
+
+// A control's font inherited from the application sets none of its
+// attributes; the control keeps it until told of a change. The item paints
+// in that font, the one it measures in, not in what the application's has
+// become: the same picture before and after the change.
+void tst_StyleItem::paintsInItsOwnFont_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QVariantMap>("properties");
+    QTest::newRow("button") << QStringLiteral("button") << QVariantMap();
+    QTest::newRow("text-only tool button") << QStringLiteral("toolbutton")
+                                           << QVariantMap{{QStringLiteral("toolButtonStyle"), int(Qt::ToolButtonTextOnly)}};
+    QTest::newRow("header section") << QStringLiteral("header")
+                                    << QVariantMap{{QStringLiteral("headerpos"), QStringLiteral("only")},
+                                                   {QStringLiteral("textalignment"), int(Qt::AlignCenter)}};
+}
+
+void tst_StyleItem::paintsInItsOwnFont()
+{
+    QFETCH(QString, element);
+    QFETCH(QVariantMap, properties);
+    const QFont old = QApplication::font();
+    QFont inherited = old;
+    inherited.setResolveMask(0);
+    StyleItem *item = makeItem(element, QSize(120, 30));
+    item->setProperties(properties);
+    item->setText(QStringLiteral("About"));
+    item->setFont(inherited);
+    const QSizeF size(item->implicitWidth(), item->implicitHeight());
+    const QImage before = grab(item);
+    QFont larger = old;
+    larger.setPointSizeF(old.pointSizeF() * 1.6);
+    QApplication::setFont(larger);
+    const QImage after = grab(item);
+    QApplication::setFont(old);
+    QCOMPARE(QSizeF(item->implicitWidth(), item->implicitHeight()), size);
+    QVERIFY(!before.isNull());
+    QCOMPARE(after, before);
 }
 
 // Items whose fonts differ in any attribute that shows get sizes and

@@ -324,6 +324,7 @@ Column {
         icon->setProperty("color", tint);
         icon->setParentItem(window.contentItem());
         QCOMPARE(icon->property("valid").toBool(), true);
+        QVERIFY(!icon->property("symbolic").toBool());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QImage image = window.grabWindow();
@@ -406,6 +407,8 @@ Column {
         };
         icon->setProperty("source", QStringLiteral("document-open"));
         QVERIFY(icon->property("valid").toBool());
+        // Found as the theme's symbolic picture.
+        QVERIFY(icon->property("symbolic").toBool());
         QTRY_VERIFY(redPixels() > 20);
         // Untinted, the theme's own dark symbol.
         icon->setProperty("color", QColor(Qt::transparent));
@@ -440,6 +443,7 @@ Column {
         }
         icon->setProperty("source", QStringLiteral("no-such-icon-anywhere"));
         QVERIFY(!icon->property("valid").toBool());
+        QVERIFY(!icon->property("symbolic").toBool());
         QTRY_COMPARE(redPixels(), 0);
         icon->setProperty("source", QString());
         QVERIFY(!icon->property("valid").toBool());
@@ -467,6 +471,8 @@ Column {
         for (const auto &[name, valid] : names) {
             icon->setProperty("source", QString::fromLatin1(name));
             QVERIFY2(icon->property("valid").toBool() == valid, name);
+            // Plain pictures, not symbolic ones.
+            QVERIFY2(!icon->property("symbolic").toBool(), name);
         }
     }
 
