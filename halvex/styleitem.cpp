@@ -222,6 +222,8 @@ QStyle *currentStyle()
     return s;
 }
 
+// Whether the window draws with the software scene graph, which draws no
+// custom geometry.
 bool softwareScene(QQuickWindow *window)
 {
     return QQuickWindow::sceneGraphBackend() == QLatin1String("software")
@@ -1290,7 +1292,6 @@ QSGNode *StyleItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
             node->update(target, m_ninePatchMargins, m_ninePatchSize, m_image.devicePixelRatio());
             return node;
         };
-        // The software scene graph draws no custom geometry: nine image nodes there.
         if (softwareScene(window()))
             return stretched(dynamic_cast<SoftwareNinePatchNode *>(oldNode), [this] { return new SoftwareNinePatchNode(window()); });
         return stretched(dynamic_cast<NinePatchNode *>(oldNode), [] { return new NinePatchNode; });
