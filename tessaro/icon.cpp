@@ -268,6 +268,10 @@ void Icon::sourceUpdated()
         m_valid = valid;
         emit validChanged();
     }
+    if (source.symbolic != m_symbolic) {
+        m_symbolic = source.symbolic;
+        emit symbolicChanged();
+    }
     markDirty();
 }
 

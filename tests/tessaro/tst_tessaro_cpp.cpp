@@ -324,6 +324,8 @@ Column {
         icon->setProperty("color", tint);
         icon->setParentItem(window.contentItem());
         QCOMPARE(icon->property("valid").toBool(), true);
+        // Pictures of their own, not monochrome theme icons.
+        QCOMPARE(icon->property("symbolic").toBool(), false);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QImage image = window.grabWindow();
@@ -438,8 +440,10 @@ Column {
             icon->setProperty("source", QString::fromLatin1(name));
             QVERIFY2(icon->property("valid").toBool(), name);
         }
+        QVERIFY(icon->property("symbolic").toBool());
         icon->setProperty("source", QStringLiteral("no-such-icon-anywhere"));
         QVERIFY(!icon->property("valid").toBool());
+        QVERIFY(!icon->property("symbolic").toBool());
         QTRY_COMPARE(redPixels(), 0);
         icon->setProperty("source", QString());
         QVERIFY(!icon->property("valid").toBool());
@@ -467,6 +471,7 @@ Column {
         for (const auto &[name, valid] : names) {
             icon->setProperty("source", QString::fromLatin1(name));
             QVERIFY2(icon->property("valid").toBool() == valid, name);
+            QVERIFY2(!icon->property("symbolic").toBool(), name);
         }
     }
 

@@ -70,6 +70,10 @@ T.SwitchDelegate {
             visible: controlRoot.display !== T.AbstractButton.TextOnly
                      && (controlRoot.icon.name !== "" || ("" + controlRoot.icon.source) !== "")
             source: controlRoot.icon.name !== "" ? controlRoot.icon.name : controlRoot.icon.source
+            // A monochrome theme icon is drawn in the row's text colour, as
+            // the text beside it; a colour of the application's own wins.
+            color: !Qt.colorEqual(controlRoot.icon.color, "transparent") ? controlRoot.icon.color
+                 : symbolic ? textLabel.color : "transparent"
         }
 
         Label {

@@ -139,6 +139,10 @@ T.TreeViewDelegate {
             Layout.preferredHeight: controlRoot.icon.height
             Layout.preferredWidth: controlRoot.icon.width
             selected: controlRoot.highlighted || controlRoot.checked || (controlRoot.pressed && !controlRoot.checked)
+            // A monochrome theme icon is drawn in the row's text colour, as
+            // the text beside it; a colour of the application's own wins.
+            color: !Qt.colorEqual(controlRoot.icon.color, "transparent") ? controlRoot.icon.color
+                 : symbolic ? textLabel.color : "transparent"
         }
 
         Label {
