@@ -34,6 +34,11 @@ T.ComboBox {
     padding: 5
     leftPadding: editable && mirrored ? 24 : padding
     rightPadding: editable && !mirrored ? 24 : padding
+    // Above and below, the editor fills the native edit field, where the face
+    // paints the current text: a fixed padding would leave less than a line
+    // in a style with a thin frame.
+    topPadding: background && background === styleitem ? styleitem.topPadding : undefined
+    bottomPadding: background && background === styleitem ? styleitem.bottomPadding : undefined
 
     delegate: MenuItem {
         required property var model
@@ -70,6 +75,8 @@ T.ComboBox {
 
     contentItem: T.TextField {
         padding: 0
+        // A whole line of the font, which the combo box grows to hold.
+        implicitHeight: Math.ceil(contentHeight) + topPadding + bottomPadding
         text: controlRoot.editable ? controlRoot.editText : controlRoot.displayText
         enabled: controlRoot.editable
         autoScroll: controlRoot.editable
