@@ -191,6 +191,8 @@ private:
     void markImageDirty();
     // Repaints after a change of a state the context does not hold.
     void markStateDirty();
+    // Asks for the polish that paints, after the other items' polish.
+    void polishLast();
     void invalidateContext();
     // Announces the geometry for the current inputs.
     void updateGeometry();

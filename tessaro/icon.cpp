@@ -268,8 +268,9 @@ void Icon::sourceUpdated()
         m_valid = valid;
         emit validChanged();
     }
-    if (source.symbolic != m_symbolic) {
-        m_symbolic = source.symbolic;
+    const bool symbolic = valid && source.symbolic;
+    if (symbolic != m_symbolic) {
+        m_symbolic = symbolic;
         emit symbolicChanged();
     }
     markDirty();

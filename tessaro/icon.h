@@ -24,8 +24,8 @@ class Icon : public QQuickItem
     Q_PROPERTY(bool selected READ selected WRITE setSelected NOTIFY selectedChanged FINAL)
     // Whether the source gave anything to draw.
     Q_PROPERTY(bool valid READ valid NOTIFY validChanged FINAL)
-    // Whether the source is a monochrome theme icon (a "-symbolic" one),
-    // drawn to be tinted in the colour of the text beside it.
+    // Whether the source names a symbolic theme icon: a one-colour picture,
+    // meant to take the colour of the text beside it.
     Q_PROPERTY(bool symbolic READ symbolic NOTIFY symbolicChanged FINAL)
     QML_ELEMENT
 

@@ -25,7 +25,7 @@ Item {
         ListElement { name: "Pear"; colour: "yellow" }
     }
 
-    // Item texts measured in the default font.
+    // Item texts measured in the default font and in a large one.
     FontMetrics { id: defaultFont }
     FontMetrics { id: largeFont; font.pixelSize: 30 }
 
@@ -124,8 +124,8 @@ Item {
             return [
                 { tag: "short texts", model: ["One", "Two"], expected: 75 },
                 { tag: "widest text", model: ["One", long, "Two"], expected: Math.trunc(defaultFont.boundingRect(long).width) },
-                // The face measures in the default font, not in its own.
-                { tag: "large font", model: ["One", long], font: 30, expected: Math.trunc(defaultFont.boundingRect(long).width) },
+                // The face measures in its own font, also one given after the items.
+                { tag: "large font", model: ["One", long], font: 30, expected: Math.trunc(largeFont.boundingRect(long).width) },
                 { tag: "object model", model: [{ name: "x" }, { name: long }], textRole: "name",
                   expected: Math.trunc(defaultFont.boundingRect(long).width) },
             ]
@@ -137,11 +137,9 @@ Item {
                 combo.font.pixelSize = data.font
             verify(data.expected >= 75)
             compare(combo.background.contentWidth, data.expected)
-            if (data.font)
-                verify(largeFont.boundingRect(combo.textAt(1)).width > data.expected)
         }
 
-        // Measured when the number of items changes, and only then.
+        // Measured again when the number of items changes, not when an item is renamed.
         function test_contentWidthFollowsCount() {
             const model = Qt.createQmlObject("import QtQml.Models; ListModel {}", testCase)
             const combo = createCombo({ textRole: "name" })

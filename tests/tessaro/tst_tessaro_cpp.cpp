@@ -324,8 +324,7 @@ Column {
         icon->setProperty("color", tint);
         icon->setParentItem(window.contentItem());
         QCOMPARE(icon->property("valid").toBool(), true);
-        // Pictures of their own, not monochrome theme icons.
-        QCOMPARE(icon->property("symbolic").toBool(), false);
+        QVERIFY(!icon->property("symbolic").toBool());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QImage image = window.grabWindow();
@@ -408,6 +407,8 @@ Column {
         };
         icon->setProperty("source", QStringLiteral("document-open"));
         QVERIFY(icon->property("valid").toBool());
+        // Found as the theme's symbolic picture.
+        QVERIFY(icon->property("symbolic").toBool());
         QTRY_VERIFY(redPixels() > 20);
         // Untinted, the theme's own dark symbol.
         icon->setProperty("color", QColor(Qt::transparent));
@@ -440,7 +441,6 @@ Column {
             icon->setProperty("source", QString::fromLatin1(name));
             QVERIFY2(icon->property("valid").toBool(), name);
         }
-        QVERIFY(icon->property("symbolic").toBool());
         icon->setProperty("source", QStringLiteral("no-such-icon-anywhere"));
         QVERIFY(!icon->property("valid").toBool());
         QVERIFY(!icon->property("symbolic").toBool());
@@ -471,6 +471,7 @@ Column {
         for (const auto &[name, valid] : names) {
             icon->setProperty("source", QString::fromLatin1(name));
             QVERIFY2(icon->property("valid").toBool() == valid, name);
+            // Plain pictures, not symbolic ones.
             QVERIFY2(!icon->property("symbolic").toBool(), name);
         }
     }

@@ -59,19 +59,22 @@ T.ComboBox {
     // The arrow is part of the painted face.
     indicator: Item {}
 
-    // Measures in the default font, not in the combo box's.
+    // Measures in the combo box's font, the one its face paints with.
     FontMetrics {
         id: fontMetrics
-    }
+        font: controlRoot.font
 
-    // The face is as wide as the widest item, measured again only when the
-    // number of items changes.
-    onCountChanged: {
-        let widest = 75
-        for (let i = 0; i < count; ++i)
-            widest = Math.max(widest, fontMetrics.boundingRect(controlRoot.textAt(i)).width)
-        styleitem.contentWidth = widest
+        // The face is as wide as the widest item, measured again when the
+        // number of items or the font changes.
+        function measure() {
+            let widest = 75
+            for (let i = 0; i < controlRoot.count; ++i)
+                widest = Math.max(widest, boundingRect(controlRoot.textAt(i)).width)
+            styleitem.contentWidth = widest
+        }
+        onFontChanged: measure()
     }
+    onCountChanged: fontMetrics.measure()
 
     contentItem: T.TextField {
         padding: 0
