@@ -70,10 +70,10 @@ T.CheckDelegate {
             visible: controlRoot.display !== T.AbstractButton.TextOnly
                      && (controlRoot.icon.name !== "" || ("" + controlRoot.icon.source) !== "")
             source: controlRoot.icon.name !== "" ? controlRoot.icon.name : controlRoot.icon.source
-            // A monochrome theme icon is drawn in the row's text colour, as
-            // the text beside it; a colour of the application's own wins.
-            color: !Qt.colorEqual(controlRoot.icon.color, "transparent") ? controlRoot.icon.color
-                 : symbolic ? textLabel.color : "transparent"
+            // Without a colour of its own a symbolic theme icon takes the
+            // text's, as on the tool button; other pictures keep theirs.
+            color: symbolic && Qt.colorEqual(controlRoot.icon.color, "transparent")
+                   ? textLabel.color : controlRoot.icon.color
         }
 
         Label {

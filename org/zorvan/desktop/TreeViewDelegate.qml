@@ -139,10 +139,10 @@ T.TreeViewDelegate {
             Layout.preferredHeight: controlRoot.icon.height
             Layout.preferredWidth: controlRoot.icon.width
             selected: controlRoot.highlighted || controlRoot.checked || (controlRoot.pressed && !controlRoot.checked)
-            // A monochrome theme icon is drawn in the row's text colour, as
-            // the text beside it; a colour of the application's own wins.
-            color: !Qt.colorEqual(controlRoot.icon.color, "transparent") ? controlRoot.icon.color
-                 : symbolic ? textLabel.color : "transparent"
+            // Without a colour of its own a symbolic theme icon takes the
+            // text's, as on the tool button; other pictures keep theirs.
+            color: symbolic && Qt.colorEqual(controlRoot.icon.color, "transparent")
+                   ? textLabel.color : controlRoot.icon.color
         }
 
         Label {
