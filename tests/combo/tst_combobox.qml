@@ -67,6 +67,10 @@ Item {
         ComboBox { model: ["One"]; width: 200; height: 60; contentItem: Text { text: "x"; topPadding: 20 } }
     }
     Component {
+        id: declaredThinFace
+        ComboBox { background: Rectangle { implicitHeight: 8 } }
+    }
+    Component {
         id: declaredNoContent
         ComboBox { model: ["One"]; width: 200; height: 60; contentItem: null }
     }
@@ -217,6 +221,7 @@ Item {
                 { tag: "large font", font: 30 },
                 { tag: "large font set while shown", font: 30, later: true },
                 { tag: "thin face of its own", font: 0, face: "Rectangle { implicitHeight: 8 }" },
+                { tag: "thin face of its own, declared", font: 0, declared: true },
             ]
         }
 
@@ -224,7 +229,7 @@ Item {
             const props = { model: ["gpqy", "Apple"], editable: true, editText: "gpqy Apple" }
             if (data.font && !data.later)
                 props["font.pixelSize"] = data.font
-            const combo = createCombo(props)
+            const combo = data.declared ? createTemporaryObject(declaredThinFace, root, props) : createCombo(props)
             if (data.face)
                 combo.background = Qt.createQmlObject("import QtQuick; " + data.face, combo)
             if (data.later)
@@ -238,7 +243,11 @@ Item {
             compare(editor.height, combo.height - combo.topPadding - combo.bottomPadding)
             compare(combo.height, combo.implicitHeight)
             verify(combo.implicitHeight >= line + combo.topPadding + combo.bottomPadding)
-            if (!data.face) {
+            if (data.face || data.declared) {
+                // A face of the application's own: the plain padding.
+                compare(combo.topPadding, combo.padding)
+                compare(combo.bottomPadding, combo.padding)
+            } else {
                 // In the native edit field, where the face paints its text.
                 const rect = combo.background.subControlRect("edit")
                 compare(editor.y, rect.y)

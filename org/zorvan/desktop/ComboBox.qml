@@ -36,9 +36,10 @@ T.ComboBox {
     rightPadding: editable && !mirrored ? 24 : padding
     // Above and below, the editor fills the native edit field, where the face
     // paints the current text: a fixed padding would leave less than a line
-    // in a style with a thin frame.
-    topPadding: background && background === styleitem ? styleitem.topPadding : undefined
-    bottomPadding: background && background === styleitem ? styleitem.bottomPadding : undefined
+    // in a style with a thin frame. A background of the application's own
+    // takes the face's place, and its parent, without a change signal.
+    topPadding: styleitem?.parent === controlRoot ? styleitem.topPadding : undefined
+    bottomPadding: styleitem?.parent === controlRoot ? styleitem.bottomPadding : undefined
 
     delegate: MenuItem {
         required property var model
