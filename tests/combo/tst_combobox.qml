@@ -67,6 +67,10 @@ Item {
         ComboBox { model: ["One"]; width: 200; height: 60; contentItem: Text { text: "x"; topPadding: 20 } }
     }
     Component {
+        id: declaredThinFace
+        ComboBox { background: Rectangle { implicitHeight: 8 } }
+    }
+    Component {
         id: declaredNoContent
         ComboBox { model: ["One"]; width: 200; height: 60; contentItem: null }
     }
@@ -193,13 +197,62 @@ Item {
             compare(combo.mirrored, data.mirrored)
             compare(combo.leftPadding, data.left)
             compare(combo.rightPadding, data.right)
-            compare(combo.topPadding, 5)
-            compare(combo.bottomPadding, 5)
+            // Above and below, the native edit field.
+            const field = combo.background.subControlRect("edit")
+            verify(field.height > 0)
+            compare(combo.topPadding, field.y)
+            compare(combo.bottomPadding, combo.height - field.y - field.height)
             // The editor lies between them.
             compare(combo.contentItem.x, data.left)
             compare(combo.contentItem.width, 200 - data.left - data.right)
+            compare(combo.contentItem.y, field.y)
+            compare(combo.contentItem.height, field.height)
             // The face fills the whole combo box.
             compare(combo.background.width, 200)
+        }
+
+        // The editor holds a whole line of its font, and the combo box grows
+        // to hold it: with the default and a
+        // large font, set at once or while shown, and on a face of the
+        // application's own that is thinner than a line.
+        function test_editorHoldsALine_data() {
+            return [
+                { tag: "default font", font: 0 },
+                { tag: "large font", font: 30 },
+                { tag: "large font set while shown", font: 30, later: true },
+                { tag: "thin face of its own", font: 0, face: "Rectangle { implicitHeight: 8 }" },
+                { tag: "thin face of its own, declared", font: 0, declared: true },
+            ]
+        }
+
+        function test_editorHoldsALine(data) {
+            const props = { model: ["gpqy", "Apple"], editable: true, editText: "gpqy Apple" }
+            if (data.font && !data.later)
+                props["font.pixelSize"] = data.font
+            const combo = data.declared ? createTemporaryObject(declaredThinFace, root, props) : createCombo(props)
+            if (data.face)
+                combo.background = Qt.createQmlObject("import QtQuick; " + data.face, combo)
+            if (data.later)
+                combo.font.pixelSize = data.font
+            waitForRendering(combo)
+            const editor = combo.contentItem
+            const metrics = Qt.createQmlObject("import QtQuick; FontMetrics {}", combo)
+            metrics.font = combo.font
+            const line = Math.ceil(metrics.height)
+            verify(editor.height >= line, "the editor is " + editor.height + " high for a line of " + line)
+            compare(editor.height, combo.height - combo.topPadding - combo.bottomPadding)
+            compare(combo.height, combo.implicitHeight)
+            verify(combo.implicitHeight >= line + combo.topPadding + combo.bottomPadding)
+            if (data.face || data.declared) {
+                // A face of the application's own: the plain padding.
+                compare(combo.topPadding, combo.padding)
+                compare(combo.bottomPadding, combo.padding)
+            } else {
+                // In the native edit field, where the face paints its text.
+                const rect = combo.background.subControlRect("edit")
+                compare(editor.y, rect.y)
+                compare(editor.height, rect.height)
+            }
         }
 
         function test_editable_data() {

@@ -1249,6 +1249,23 @@ void tst_StyleItem::metricsAndHints()
         const QMargins m = frame.contentsMargins();
         QCOMPARE(QMargins(item.leftPadding(), item.topPadding(), item.rightPadding(), item.bottomPadding()), m);
         QVERIFY(item.leftPadding() > 0);
+
+        // A combo box's paddings above and below are where a widget combo box
+        // puts its line edit, also while pressed.
+        item.setElementType(QStringLiteral("combobox"));
+        item.setSunken(false);
+        item.setProperties({{QStringLiteral("editable"), true}});
+        QComboBox combo;
+        combo.setEditable(true);
+        combo.resize(combo.sizeHint());
+        combo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&combo));
+        const QRect edit = combo.lineEdit()->geometry();
+        QCOMPARE(item.topPadding(), edit.top());
+        QCOMPARE(item.bottomPadding(), combo.height() - edit.bottom() - 1);
+        item.setOn(true);
+        item.setSunken(true);
+        QCOMPARE(item.topPadding(), edit.top());
     }
 }
 

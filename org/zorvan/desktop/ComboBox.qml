@@ -34,6 +34,12 @@ T.ComboBox {
     padding: 5
     leftPadding: editable && mirrored ? 24 : padding
     rightPadding: editable && !mirrored ? 24 : padding
+    // Above and below, the editor fills the native edit field, where the face
+    // paints the current text: a fixed padding would leave less than a line
+    // in a style with a thin frame. A background of the application's own
+    // takes the face's place, and its parent, without a change signal.
+    topPadding: styleitem?.parent === controlRoot ? styleitem.topPadding : undefined
+    bottomPadding: styleitem?.parent === controlRoot ? styleitem.bottomPadding : undefined
 
     delegate: MenuItem {
         required property var model
@@ -73,6 +79,8 @@ T.ComboBox {
 
     contentItem: T.TextField {
         padding: 0
+        // A whole line of the font, which the combo box grows to hold.
+        implicitHeight: Math.ceil(contentHeight) + topPadding + bottomPadding
         text: controlRoot.editable ? controlRoot.editText : controlRoot.displayText
         enabled: controlRoot.editable
         autoScroll: controlRoot.editable
