@@ -18,10 +18,10 @@ CheckIndicatorBase {
 
     // The rarer parts, the third state's mark, the plain mark and the icon,
     // are made only while one of them shows: a native mark without an icon
-    // needs none of them.
+    // needs none of them, and a menu never opened makes no plain mark.
     Loader {
         anchors.fill: parent
-        active: root.__partial || root.__hasIcon || (!root.__native && root.on)
+        active: root.__partial || root.__hasIcon || root.__plainShown
         sourceComponent: Item {
             Loader {
                 active: root.__partial
@@ -39,7 +39,7 @@ CheckIndicatorBase {
             }
 
             Loader {
-                active: !root.__native && root.on
+                active: root.__plainShown
                 x: root.__markX
                 y: (root.height - root.__plainSize) / 2
                 width: root.__plainSize

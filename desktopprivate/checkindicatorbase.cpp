@@ -121,6 +121,8 @@ void CheckIndicatorBase::itemChange(ItemChange change, const ItemChangeData &val
             setMark(mark);
     } else if (change == ItemChildRemovedChange && value.item == m_mark) {
         setMark(nullptr);
+    } else if (change == ItemVisibleHasChanged || change == ItemSceneChange) {
+        updatePlainShown();
     }
 }
 
@@ -175,6 +177,18 @@ void CheckIndicatorBase::update()
         emit iconChanged();
     if (markXChange)
         emit markXChanged();
+    updatePlainShown();
+}
+
+// Made when it can first be seen, shown in a window, and kept while on, so
+// that a menu's rows do not make their marks again each time it opens.
+void CheckIndicatorBase::updatePlainShown()
+{
+    const bool shown = !isNative() && isOn() && (m_plainShown || (isVisible() && window()));
+    if (shown == m_plainShown)
+        return;
+    m_plainShown = shown;
+    emit plainShownChanged();
 }
 
 void CheckIndicatorBase::updateMarkState()

@@ -31,6 +31,10 @@ class CheckIndicatorBase : public QQuickItem
     Q_PROPERTY(bool __hasIcon READ hasIcon NOTIFY iconChanged FINAL)
     Q_PROPERTY(int __iconSize READ iconSize NOTIFY iconChanged FINAL)
     Q_PROPERTY(int __plainSize READ plainSize CONSTANT FINAL)
+    // Whether the plain mark is drawn: while on, from the first time the
+    // indicator is shown in a window (a checked row of a menu never opened
+    // makes none).
+    Q_PROPERTY(bool __plainShown READ isPlainShown NOTIFY plainShownChanged FINAL)
     Q_PROPERTY(qreal __markX READ markX NOTIFY markXChanged FINAL)
     QML_ELEMENT
 
@@ -54,6 +58,7 @@ public:
     bool hasIcon() const { return m_hasIcon; }
     int iconSize() const { return m_iconSize; }
     int plainSize() const;
+    bool isPlainShown() const { return m_plainShown; }
     qreal markX() const { return m_markX; }
 
     // Native metrics for the label spacing and indent of check boxes and
@@ -70,6 +75,7 @@ signals:
     void partialChanged();
     void iconChanged();
     void markXChanged();
+    void plainShownChanged();
 
 protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
@@ -80,6 +86,7 @@ private:
     void updateMarkState();
     void placeMark();
     void setMark(StyleItem *mark);
+    void updatePlainShown();
 
     QPointer<QQuickItem> m_control;
     QPointer<QQuickAbstractButton> m_button;
@@ -93,6 +100,7 @@ private:
     bool m_drawIcon = true;
     bool m_partial = false;
     bool m_hasIcon = false;
+    bool m_plainShown = false;
     int m_iconSize = 16;
     qreal m_markX = 0;
     QSizeF m_markSize;

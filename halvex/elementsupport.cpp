@@ -7,6 +7,7 @@
 
 #include <QtCore/qurl.h>
 #include <QtGui/qfontmetrics.h>
+#include <QtGui/qiconengine.h>
 #include <QtGui/qpainter.h>
 #include <QtQml/qqmlcontext.h>
 
@@ -87,27 +88,61 @@ QIcon iconFrom(const QVariant &v, const StyleContext &c, bool *symbolic)
     return QIcon(path);
 }
 
-// Monochrome theme icons take the caller's colour.
-QIcon tintedIcon(const QIcon &icon, bool symbolic, const QVariant &color, const QSize &size)
+// A monochrome theme icon in the caller's colour.  Each picture is made when
+// the style asks for it, in the one mode it paints and at the scale it
+// paints at: a button's options are filled for every measure and paint, and
+// most of them draw no icon.  Normal and Active pictures take the colour; the
+// Disabled and Selected ones are the theme's own.
+class TintedIconEngine : public QIconEngine
 {
-    if (icon.isNull() || !symbolic || !color.isValid() || size.isEmpty())
+public:
+    TintedIconEngine(const QIcon &source, const QColor &color) : m_source(source), m_color(color) { }
+
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        QPixmap pm = m_source.pixmap(size, scale, mode, state);
+        if (!pm.isNull() && (mode == QIcon::Normal || mode == QIcon::Active)) {
+            QPainter p(&pm);
+            p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            p.fillRect(QRectF(QPointF(0, 0), pm.deviceIndependentSize()), m_color);
+        }
+        return pm;
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, scale));
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return m_source.actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return m_source.availableSizes(mode, state);
+    }
+    QString iconName() override { return m_source.name(); }
+    bool isNull() override { return m_source.isNull(); }
+    QString key() const override { return QStringLiteral("halvex-tinted"); }
+    QIconEngine *clone() const override { return new TintedIconEngine(m_source, m_color); }
+
+private:
+    QIcon m_source;
+    QColor m_color;
+};
+
+QIcon tintedIcon(const QIcon &icon, bool symbolic, const QVariant &color)
+{
+    if (icon.isNull() || !symbolic || !color.isValid())
         return icon;
     const QColor col = color.value<QColor>();
     if (!col.isValid())
         return icon;
-    QIcon out;
-    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
-        QPixmap pm = icon.pixmap(size, 1.0, mode);
-        if (pm.isNull())
-            continue;
-        if (mode == QIcon::Normal || mode == QIcon::Active) {
-            QPainter p(&pm);
-            p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            p.fillRect(pm.rect(), col);
-        }
-        out.addPixmap(pm, mode);
-    }
-    return out.isNull() ? icon : out;
+    return QIcon(new TintedIconEngine(icon, col));
 }
 
 } // namespace
@@ -129,7 +164,9 @@ QIcon elementIcon(const StyleContext &c, const char *key, const QSize &size)
 {
     bool symbolic = false;
     const QIcon icon = iconFrom(prop(c, key), c, &symbolic);
-    return tintedIcon(icon, symbolic, prop(c, "iconColor"), size);
+    if (size.isEmpty())
+        return icon;
+    return tintedIcon(icon, symbolic, prop(c, "iconColor"));
 }
 
 int centredBaseline(const QFontMetrics &fm, const QRect &r)

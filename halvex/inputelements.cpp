@@ -182,6 +182,23 @@ public:
         return c.style->sizeFromContents(QStyle::CT_ComboBox, &o, QSize(w, h), nullptr);
     }
 
+    // How far the edit field lies inside the face at its natural size and at
+    // rest (a pressed face may shift it): where an editor goes, as a widget
+    // combo box places its line edit.
+    QMargins padding(const StyleContext &c) const override
+    {
+        const QSize size = implicitSize(c);
+        QStyleOptionComboBox o;
+        init(o, c, QRect(QPoint(0, 0), size));
+        o.state &= ~(QStyle::State_On | QStyle::State_Sunken);
+        o.activeSubControls = QStyle::SC_None;
+        const QRect er = c.style->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, nullptr);
+        if (!er.isValid())
+            return {};
+        return QMargins(qMax(0, er.left()), qMax(0, er.top()), qMax(0, size.width() - er.right() - 1),
+                        qMax(0, size.height() - er.bottom() - 1));
+    }
+
     void paint(QPainter *p, const StyleContext &c, const QRect &r) const override
     {
         QStyleOptionComboBox o;

@@ -24,6 +24,7 @@
 #include <QtQml/private/qqmljavascriptexpression_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquickpalette_p.h>
+#include <QtQuick/private/qquickwindow_p.h>
 #include <QtWidgets/qapplication.h>
 #include <QtWidgets/qstyle.h>
 #include <QtWidgets/qstyleoption.h>
@@ -221,6 +222,16 @@ QStyle *currentStyle()
     return s;
 }
 
+// Whether the window draws with the software scene graph, which draws no
+// custom geometry.
+bool softwareScene(QQuickWindow *window)
+{
+    return QQuickWindow::sceneGraphBackend() == QLatin1String("software")
+            || QQuickWindow::graphicsApi() == QSGRendererInterface::Software
+            || (window->rendererInterface()
+                && window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software);
+}
+
 // One extent of a nine-patch's small picture: at least `least` pixels, and
 // such that the picture ends at the same fraction of a device pixel as the
 // item does (at a scale of 1.25 an item 31 pixels wide ends three quarters
@@ -337,10 +348,17 @@ bool readControlProperty(QObject *control, const ControlMembers &members, int Co
     return true;
 }
 
-} // namespace
+// Whether a type was made at run time (a QML document's, an inline
+// component's): such a type is freed with its engine or component, and a
+// type made later may then lie at the same address.
+bool madeAtRunTime(const QMetaObject *mo)
+{
+    return QMetaObjectPrivate::get(mo)->flags & QtMocConstants::AllocatedMetaObject;
+}
 
-// Looked up once per type of control.
-const ControlMembers &ControlMembers::of(const QMetaObject *mo)
+// The members of a compiled type, which lives as long as its library:
+// looked up once per type.
+const ControlMembers &compiledMembers(const QMetaObject *mo)
 {
     static QHash<const QMetaObject *, ControlMembers> known;
     auto it = known.find(mo);
@@ -348,7 +366,7 @@ const ControlMembers &ControlMembers::of(const QMetaObject *mo)
         // A property of another type than the item reads counts as none.
         const auto typed = [mo](const char *name, QMetaType type) {
             const int index = mo->indexOfProperty(name);
-            return index >= 0 && mo->property(index).metaType() != type ? int(OtherType) : index;
+            return index >= 0 && mo->property(index).metaType() != type ? int(ControlMembers::OtherType) : index;
         };
         ControlMembers m;
         m.mirrored = typed("mirrored", QMetaType::fromType<bool>());
@@ -358,6 +376,44 @@ const ControlMembers &ControlMembers::of(const QMetaObject *mo)
         it = known.insert(mo, m);
     }
     return *it;
+}
+
+} // namespace
+
+ControlMembers ControlMembers::of(const QMetaObject *mo)
+{
+    const QMetaObject *compiled = mo;
+    while (madeAtRunTime(compiled))
+        compiled = compiled->superClass();
+    ControlMembers m = compiledMembers(compiled);
+    if (compiled == mo)
+        return m;
+    // The levels made at run time are never remembered: their own members,
+    // a document's few, are read from the live type each time, the most
+    // derived first (as the lookups by name find them).
+    const auto property = [mo, compiled](const char *name, QMetaType type, int *index) {
+        for (int i = mo->propertyCount() - 1; i >= compiled->propertyCount(); --i) {
+            const QMetaProperty p = mo->property(i);
+            if (qstrcmp(p.name(), name) == 0) {
+                *index = p.metaType() == type ? i : int(OtherType);
+                return;
+            }
+        }
+    };
+    const auto signal = [mo, compiled](QByteArrayView name, int *index) {
+        for (int i = mo->methodCount() - 1; i >= compiled->methodCount(); --i) {
+            const QMetaMethod method = mo->method(i);
+            if (method.methodType() == QMetaMethod::Signal && method.parameterCount() == 0 && method.nameView() == name) {
+                *index = i;
+                return;
+            }
+        }
+    };
+    property("mirrored", QMetaType::fromType<bool>(), &m.mirrored);
+    signal("mirroredChanged", &m.mirroredChanged);
+    property("font", QMetaType::fromType<QFont>(), &m.font);
+    signal("fontChanged", &m.fontChanged);
+    return m;
 }
 
 // --- StyleItem ----------------------------------------------------------------------
@@ -468,7 +524,11 @@ const StyleContext &StyleItem::context() const
     c = StyleContext();
     c.item = this;
     c.style = currentStyle();
+    // Every attribute marked as set: a painter resolves a font's unset ones
+    // from the application font, and the face would be painted in another
+    // font than it was measured in.
     c.font = m_font;
+    c.font.setResolveMask(QFont::AllPropertiesResolved);
     c.enabled = isEnabled();
     c.palette = effectivePalette(m_control ? m_control.data() : const_cast<StyleItem *>(this));
     if (window())
@@ -866,7 +926,26 @@ void StyleItem::markStateDirty()
 {
     m_imageDirty = true;
     if (isComponentComplete())
-        polish();
+        polishLast();
+}
+
+// The window polishes the items waiting for it last in, first out: the item
+// goes to the far end, after every item that waits now or asks later in the
+// same pass.  Layouts, split views and texts give the item its size in their
+// own polish, and a picture painted before they ran would be painted again,
+// at the size the frame shows.
+void StyleItem::polishLast()
+{
+    polish();
+    if (!window())
+        return;
+    // Put at the near end by polish(), or by the window when it took in an
+    // item that was already waiting.
+    QList<QQuickItem *> &items = QQuickWindowPrivate::get(window())->itemsToPolish;
+    if (!items.isEmpty() && items.last() == this) {
+        items.removeLast();
+        items.prepend(this);
+    }
 }
 
 Geometry StyleItem::geometryFor(const StyleContext &c) const
@@ -1173,12 +1252,7 @@ void StyleItem::updatePolish()
         return;
     }
 
-    // The software scene graph draws no custom geometry: paint whole there.
-    const bool software = QQuickWindow::sceneGraphBackend() == QLatin1String("software")
-            || QQuickWindow::graphicsApi() == QSGRendererInterface::Software
-            || (window()->rendererInterface()
-                && window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software);
-    const QMargins np = margin == 0 && !software ? m_element->ninePatchMargins(c) : QMargins();
+    const QMargins np = margin == 0 ? m_element->ninePatchMargins(c) : QMargins();
     const QSize smallSize = ninePatchSize(np, full.size(), dpr);
     if (!smallSize.isEmpty()) {
         // Painted once at a small size and stretched: resizing repaints nothing
@@ -1250,18 +1324,22 @@ QSGNode *StyleItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         return nullptr;
     }
     if (m_ninePatch) {
-        auto *node = dynamic_cast<NinePatchNode *>(oldNode);
-        if (!node) {
-            delete oldNode;
-            node = new NinePatchNode;
-            m_textureDirty = true;
-        }
-        if (m_textureDirty) {
-            node->setTexture(window()->createTextureFromImage(m_image));
-            m_textureDirty = false;
-        }
-        node->update(target, m_ninePatchMargins, m_ninePatchSize, m_image.devicePixelRatio());
-        return node;
+        const auto stretched = [this, oldNode, &target](auto *node, const auto &make) -> QSGNode * {
+            if (!node) {
+                delete oldNode;
+                node = make();
+                m_textureDirty = true;
+            }
+            if (m_textureDirty) {
+                node->setTexture(window()->createTextureFromImage(m_image));
+                m_textureDirty = false;
+            }
+            node->update(target, m_ninePatchMargins, m_ninePatchSize, m_image.devicePixelRatio());
+            return node;
+        };
+        if (softwareScene(window()))
+            return stretched(dynamic_cast<SoftwareNinePatchNode *>(oldNode), [this] { return new SoftwareNinePatchNode(window()); });
+        return stretched(dynamic_cast<NinePatchNode *>(oldNode), [] { return new NinePatchNode; });
     }
     auto *node = dynamic_cast<QSGImageNode *>(oldNode);
     if (!node) {
@@ -1321,7 +1399,7 @@ void StyleItem::itemChange(ItemChange change, const ItemChangeData &data)
     case ItemVisibleHasChanged:
         updateAnimation();
         if (data.boolValue && m_imageDirty)
-            polish();
+            polishLast();
         break;
     case ItemSceneChange:
         // The window is watched from the first paint in it (watchForPainting()).
@@ -1329,14 +1407,14 @@ void StyleItem::itemChange(ItemChange change, const ItemChangeData &data)
         m_imageDirty = true;
         updateAnimation();
         if (data.window)
-            polish();
+            polishLast();
         break;
     case ItemDevicePixelRatioHasChanged:
         markImageDirty();
         break;
     case ItemOpacityHasChanged:
         if (m_imageDirty && opacity() > 0 && isComponentComplete())
-            polish();
+            polishLast();
         break;
     default:
         break;

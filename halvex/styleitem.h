@@ -28,7 +28,8 @@ struct ControlMembers
     int mirroredChanged = -1; // signal
     int font = -1;            // property
     int fontChanged = -1;     // signal
-    static const ControlMembers &of(const QMetaObject *mo);
+    // The members as the type has them, from the type itself.
+    static ControlMembers of(const QMetaObject *mo);
 };
 // What an element measures for a set of inputs.
 struct Geometry
@@ -191,6 +192,8 @@ private:
     void markImageDirty();
     // Repaints after a change of a state the context does not hold.
     void markStateDirty();
+    // Asks for the polish that paints, after the other items' polish.
+    void polishLast();
     void invalidateContext();
     // Announces the geometry for the current inputs.
     void updateGeometry();

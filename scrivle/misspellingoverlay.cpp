@@ -5,11 +5,9 @@
 #include <QtGui/qabstracttextdocumentlayout.h>
 #include <QtGui/qpainter.h>
 #include <QtGui/qpainterpath.h>
-#include <QtGui/qtextcursor.h>
 #include <QtGui/qtextdocument.h>
 #include <QtGui/qtextobject.h>
 #include <QtGui/qtextlayout.h>
-#include <QtGui/qtexttable.h>
 
 namespace Scrivle {
 
@@ -211,26 +209,38 @@ void MisspellingOverlay::updatePolish()
         // Only what the view shows, in the layout's coordinates.
         const QPointF origin = layoutOrigin();
         const QRectF area = mapRectFromItem(m_viewport, m_viewport->clipRect()).translated(-origin);
-        // The first paragraph reaching into the view: paragraphs follow one
-        // another down the layout.
+        // Where a paragraph stands in the flow of the document: a paragraph
+        // of the main text by itself, one in a table by the whole table.
+        // These follow one another down the layout, whereas the cells of one
+        // table row stand side by side, so that a paragraph later in the
+        // document may end higher up.
+        QTextFrame *root = m_document->rootFrame();
+        const bool framed = !root->childFrames().isEmpty();
+        const auto flowRect = [&](const QTextBlock &block, const QRectF &blockRect) {
+            QTextFrame *frame = framed ? m_document->frameAt(block.position()) : root;
+            if (!frame || frame == root)
+                return blockRect;
+            while (frame->parentFrame() && frame->parentFrame() != root)
+                frame = frame->parentFrame();
+            return layout->frameBoundingRect(frame);
+        };
+        // The first paragraph whose place in the flow reaches into the view.
         int low = 0;
         int high = m_document->blockCount() - 1;
         while (low < high) {
             const int middle = (low + high) / 2;
-            if (layout->blockBoundingRect(m_document->findBlockByNumber(middle)).bottom() < area.top())
+            const QTextBlock block = m_document->findBlockByNumber(middle);
+            if (flowRect(block, layout->blockBoundingRect(block)).bottom() < area.top())
                 low = middle + 1;
             else
                 high = middle;
         }
         for (QTextBlock block = m_document->findBlockByNumber(low); block.isValid(); block = block.next()) {
-            if (!block.isVisible() || !block.layout())
-                continue;
             const QRectF blockRect = layout->blockBoundingRect(block);
-            // Cells of a table row stand side by side: a cell below the view
-            // can be followed by one in it.
-            if (blockRect.top() > area.bottom() && !QTextCursor(block).currentTable())
+            if (flowRect(block, blockRect).top() > area.bottom())
                 break;
-            addWaves(block, blockRect, area, &lines);
+            if (block.isVisible() && block.layout())
+                addWaves(block, blockRect, area, &lines);
         }
         for (QRectF &line : lines)
             line.translate(origin);

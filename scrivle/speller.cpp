@@ -333,7 +333,13 @@ bool Speller::isCorrect(const QString &word) const
     if (m_ignored.contains(text) || m_added.contains(text))
         return true;
     std::string encoded;
-    return encode(text, &encoded) && hunspell()->spell(encoded);
+    if (!encode(text, &encoded)) {
+        // Only the user's own words: those of the personal list are known
+        // once the dictionary is read with it.
+        takeDictionary();
+        return m_added.contains(text);
+    }
+    return hunspell()->spell(encoded);
 }
 
 QStringList Speller::suggestions(const QString &word, int max) const

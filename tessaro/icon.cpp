@@ -83,9 +83,19 @@ QHash<QString, ThemeLookup> &lookupCache()
     return cache;
 }
 
+// Each cache of pictures below costs its pictures in KiB of pixels, and
+// holds at most 32 MiB: an icon resized through many sizes (bound to a
+// window being dragged larger) draws a picture at each.
+constexpr qsizetype pictureCacheKiB = 32 * 1024;
+
+qsizetype pictureCost(const QImage &image)
+{
+    return image.sizeInBytes() / 1024 + 1;
+}
+
 QCache<QString, QImage> &pictureCache()
 {
-    static QCache<QString, QImage> cache(256);
+    static QCache<QString, QImage> cache(pictureCacheKiB);
     return cache;
 }
 
@@ -150,7 +160,8 @@ QImage themePicture(const QString &name, const QIcon &icon, const QSize &pixelSi
     QImage image = icon.pixmap(pixelSize, 1.0, mode).toImage();
     if (!image.isNull())
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    pictureCache().insert(key, new QImage(image));
+    // One larger than the whole cache is not kept.
+    pictureCache().insert(key, new QImage(image), pictureCost(image));
     return image;
 }
 
@@ -166,8 +177,7 @@ struct FilePicture
 
 QCache<QString, FilePicture> &fileCache()
 {
-    // Costs in KiB of decoded pixels: at most 32 MiB.
-    static QCache<QString, FilePicture> cache(32 * 1024);
+    static QCache<QString, FilePicture> cache(pictureCacheKiB);
     return cache;
 }
 
@@ -185,7 +195,7 @@ const FilePicture *filePicture(const QString &path)
         picture.icon = QIcon(path);
     else
         picture.image = QImage(path);
-    const qsizetype cost = picture.image.sizeInBytes() / 1024 + 1;
+    const qsizetype cost = pictureCost(picture.image);
     if (cost > fileCache().maxCost()) {
         // Larger than the whole cache: not kept.
         static FilePicture uncached;
@@ -267,6 +277,11 @@ void Icon::sourceUpdated()
     if (valid != m_valid) {
         m_valid = valid;
         emit validChanged();
+    }
+    const bool symbolic = valid && source.symbolic;
+    if (symbolic != m_symbolic) {
+        m_symbolic = symbolic;
+        emit symbolicChanged();
     }
     markDirty();
 }

@@ -24,6 +24,9 @@ class Icon : public QQuickItem
     Q_PROPERTY(bool selected READ selected WRITE setSelected NOTIFY selectedChanged FINAL)
     // Whether the source gave anything to draw.
     Q_PROPERTY(bool valid READ valid NOTIFY validChanged FINAL)
+    // Whether the source names a symbolic theme icon: a one-colour picture,
+    // meant to take the colour of the text beside it.
+    Q_PROPERTY(bool symbolic READ symbolic NOTIFY symbolicChanged FINAL)
     QML_ELEMENT
 
 public:
@@ -43,6 +46,7 @@ public:
     bool selected() const { return m_selected; }
     void setSelected(bool selected);
     bool valid() const { return m_valid; }
+    bool symbolic() const { return m_symbolic; }
 
     // The picture as it is drawn, at the given size in device pixels.
     QImage render(const QSize &pixelSize) const;
@@ -52,6 +56,7 @@ signals:
     void colorChanged();
     void selectedChanged();
     void validChanged();
+    void symbolicChanged();
 
 protected:
     QSGNode *updatePaintNode(QSGNode *node, UpdatePaintNodeData *) override;
@@ -79,6 +84,7 @@ private:
     QColor m_color = Qt::transparent;
     bool m_selected = false;
     bool m_valid = false;
+    bool m_symbolic = false;
     QImage m_image;
     qreal m_imageDpr = 1;
     bool m_imageDirty = true;

@@ -7,10 +7,15 @@
 #include <QtGui/qguiapplication.h>
 #include <QtGui/qpalette.h>
 #include <QtQuick/private/qquickitem_p.h>
+#include <QtQuick/private/qquicktableview_p.h>
+#include <QtQuick/private/qquickwindow_p.h>
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
+#include <QtQuickTemplates2/private/qquickapplicationwindow_p_p.h>
+#include <QtQuickTemplates2/private/qquickcontrol_p_p.h>
 #include <QtQuickTemplates2/private/qquickpopup_p.h>
 #include <QtQuickTemplates2/private/qquickpopupitem_p_p.h>
+#include <QtQuickTemplates2/private/qquicktheme_p.h>
 
 namespace Tessaro::Platform {
 
@@ -174,11 +179,49 @@ protected:
             } else if (event->type() == QEvent::ApplicationFontChange) {
                 notifyAll([](PlatformTheme *theme) { emit theme->defaultFontChanged(); });
             }
+        } else if (event->type() == QEvent::ApplicationFontChange) {
+            if (auto *window = qobject_cast<QQuickWindow *>(watched))
+                followFont(window);
         }
         return false;
     }
 
 private:
+    // A control takes its font when it is made, from its parents and in the
+    // end from the application font; it does not hear of a later change of
+    // that font. When the window hears of it, its controls resolve theirs
+    // again, so that they follow the change whole, as those made after it
+    // and the default font do; what an application set on a control or
+    // window stays. A table keeps the sizes its cells had when it laid them
+    // out: once the window has laid out its texts in the new font, each of
+    // its tables lays its cells out again.
+    static void followFont(QQuickWindow *window)
+    {
+        if (auto *main = qobject_cast<QQuickApplicationWindow *>(window))
+            QQuickApplicationWindowPrivate::get(main)->resolveFont();
+        else
+            QQuickControlPrivate::updateFontRecur(window->contentItem(), QQuickTheme::font(QQuickTheme::System));
+        QMetaObject::invokeMethod(window, [window = QPointer<QQuickWindow>(window)] {
+            if (!window)
+                return;
+            // A text lays itself out in its new font when it is polished.
+            QQuickWindowPrivate::get(window)->polishItems();
+            // The tables shown and those of closed popups, which only the
+            // objects' tree holds.
+            QSet<QQuickTableView *> tables;
+            for (QQuickTableView *table : window->findChildren<QQuickTableView *>())
+                tables.insert(table);
+            QList<QQuickItem *> items{window->contentItem()};
+            for (qsizetype i = 0; i < items.size(); ++i) {
+                if (auto *table = qobject_cast<QQuickTableView *>(items.at(i)))
+                    tables.insert(table);
+                items.append(items.at(i)->childItems());
+            }
+            for (QQuickTableView *table : std::as_const(tables))
+                table->forceLayout();
+        }, Qt::QueuedConnection);
+    }
+
     // Every theme hears of a new palette or font from here, not through a
     // connection of its own. A handler may end any of them: held weakly.
     template<typename F>

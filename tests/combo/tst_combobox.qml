@@ -27,7 +27,7 @@ Item {
         ListElement { name: "Pear"; colour: "yellow" }
     }
 
-    // Item texts measured in the default font.
+    // Item texts measured in the default font and in a large one.
     FontMetrics { id: defaultFont }
     FontMetrics { id: largeFont; font.pixelSize: 30 }
 
@@ -67,6 +67,10 @@ Item {
     Component {
         id: declaredContent
         ComboBox { model: ["One"]; width: 200; height: 60; contentItem: Text { text: "x"; topPadding: 20 } }
+    }
+    Component {
+        id: declaredThinFace
+        ComboBox { background: Rectangle { implicitHeight: 8 } }
     }
     Component {
         id: declaredNoContent
@@ -148,8 +152,8 @@ Item {
             return [
                 { tag: "short texts", model: ["One", "Two"], expected: 75 },
                 { tag: "widest text", model: ["One", long, "Two"], expected: Math.trunc(defaultFont.boundingRect(long).width) },
-                // The face measures in the default font, not in its own.
-                { tag: "large font", model: ["One", long], font: 30, expected: Math.trunc(defaultFont.boundingRect(long).width) },
+                // The face measures in its own font, also one given after the items.
+                { tag: "large font", model: ["One", long], font: 30, expected: Math.trunc(largeFont.boundingRect(long).width) },
                 { tag: "object model", model: [{ name: "x" }, { name: long }], textRole: "name",
                   expected: Math.trunc(defaultFont.boundingRect(long).width) },
             ]
@@ -161,11 +165,9 @@ Item {
                 combo.font.pixelSize = data.font
             verify(data.expected >= 75)
             compare(combo.background.contentWidth, data.expected)
-            if (data.font)
-                verify(largeFont.boundingRect(combo.textAt(1)).width > data.expected)
         }
 
-        // Measured when the number of items changes, and only then.
+        // Measured again when the number of items changes, not when an item is renamed.
         function test_contentWidthFollowsCount() {
             const model = Qt.createQmlObject("import QtQml.Models; ListModel {}", testCase)
             const combo = createCombo({ textRole: "name" })
@@ -219,13 +221,62 @@ Item {
             compare(combo.mirrored, data.mirrored)
             compare(combo.leftPadding, data.left)
             compare(combo.rightPadding, data.right)
-            compare(combo.topPadding, 5)
-            compare(combo.bottomPadding, 5)
+            // Above and below, the native edit field.
+            const field = combo.background.subControlRect("edit")
+            verify(field.height > 0)
+            compare(combo.topPadding, field.y)
+            compare(combo.bottomPadding, combo.height - field.y - field.height)
             // The editor lies between them.
             compare(combo.contentItem.x, data.left)
             compare(combo.contentItem.width, 200 - data.left - data.right)
+            compare(combo.contentItem.y, field.y)
+            compare(combo.contentItem.height, field.height)
             // The face fills the whole combo box.
             compare(combo.background.width, 200)
+        }
+
+        // The editor holds a whole line of its font, and the combo box grows
+        // to hold it: with the default and a
+        // large font, set at once or while shown, and on a face of the
+        // application's own that is thinner than a line.
+        function test_editorHoldsALine_data() {
+            return [
+                { tag: "default font", font: 0 },
+                { tag: "large font", font: 30 },
+                { tag: "large font set while shown", font: 30, later: true },
+                { tag: "thin face of its own", font: 0, face: "Rectangle { implicitHeight: 8 }" },
+                { tag: "thin face of its own, declared", font: 0, declared: true },
+            ]
+        }
+
+        function test_editorHoldsALine(data) {
+            const props = { model: ["gpqy", "Apple"], editable: true, editText: "gpqy Apple" }
+            if (data.font && !data.later)
+                props["font.pixelSize"] = data.font
+            const combo = data.declared ? createTemporaryObject(declaredThinFace, root, props) : createCombo(props)
+            if (data.face)
+                combo.background = Qt.createQmlObject("import QtQuick; " + data.face, combo)
+            if (data.later)
+                combo.font.pixelSize = data.font
+            waitForRendering(combo)
+            const editor = combo.contentItem
+            const metrics = Qt.createQmlObject("import QtQuick; FontMetrics {}", combo)
+            metrics.font = combo.font
+            const line = Math.ceil(metrics.height)
+            verify(editor.height >= line, "the editor is " + editor.height + " high for a line of " + line)
+            compare(editor.height, combo.height - combo.topPadding - combo.bottomPadding)
+            compare(combo.height, combo.implicitHeight)
+            verify(combo.implicitHeight >= line + combo.topPadding + combo.bottomPadding)
+            if (data.face || data.declared) {
+                // A face of the application's own: the plain padding.
+                compare(combo.topPadding, combo.padding)
+                compare(combo.bottomPadding, combo.padding)
+            } else {
+                // In the native edit field, where the face paints its text.
+                const rect = combo.background.subControlRect("edit")
+                compare(editor.y, rect.y)
+                compare(editor.height, rect.height)
+            }
         }
 
         function test_editable_data() {

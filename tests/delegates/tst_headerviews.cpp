@@ -4,6 +4,7 @@
 #include "styleitem.h"
 
 #include <QtCore/qregularexpression.h>
+#include <QtCore/qscopeguard.h>
 #include <QtCore/qitemselectionmodel.h>
 #include <QtGui/qstandarditemmodel.h>
 #include <QtQml/qqmlcomponent.h>
@@ -145,6 +146,7 @@ private slots:
     void selection();
     void filler_data();
     void filler();
+    void fontChange();
 
 private:
     void load(int rows, int columns, const QVariantMap &initial = {});
@@ -439,6 +441,76 @@ void tst_HeaderViews::filler()
     QCOMPARE(vf->y(), v->property("contentHeight").toReal());
     QCOMPARE(vf->height(), v->height() - v->property("contentHeight").toReal());
     QCOMPARE(vf->width(), v->width());
+}
+
+// After a change of the application font, with nothing changed in the table
+// or the views, the sections and the table's cells take their sizes in the
+// new font: no text is cut by a size kept from the old one.
+void tst_HeaderViews::fontChange()
+{
+    tableModel = std::make_unique<SortedModel>(3, 3);
+    engine->rootContext()->setContextProperty(QStringLiteral("tableModel"), tableModel.get());
+    QQmlComponent component(engine.get());
+    component.setData(R"(
+        import QtQuick
+        import org.zorvan.desktop
+        Item {
+            HorizontalHeaderView { id: horizontal; x: 60; syncView: table; clip: true }
+            VerticalHeaderView { id: vertical; y: 40; syncView: table; clip: true }
+            TableView {
+                id: table
+                x: 60; y: 40; width: 300; height: 200
+                model: tableModel
+                delegate: ItemDelegate { required property var model; text: model.display }
+            }
+            // Each item with its size and implicit size, the views' thickness last.
+            function sizes() {
+                let out = []
+                const add = item => out.push([item.width, item.height, item.implicitWidth, item.implicitHeight])
+                for (let i = 0; i < 3; ++i) {
+                    add(horizontal.itemAtCell(i, 0))
+                    add(vertical.itemAtCell(0, i))
+                    add(table.itemAtCell(i, i))
+                }
+                out.push([vertical.width, horizontal.height])
+                return out
+            }
+        }
+    )", QUrl(QStringLiteral("qrc:/fontchange.qml")));
+    root.reset(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    qobject_cast<QQuickItem *>(root.get())->setParentItem(window->contentItem());
+
+    // Every cell at least as large as its implicit size, a section at least
+    // as thick (the table's columns and rows give their lengths) and its view
+    // as thick as it; and each one's implicit size.
+    const auto whole = [this](QList<QSizeF> *implicit) {
+        QVariant result;
+        QMetaObject::invokeMethod(root.get(), "sizes", Q_RETURN_ARG(QVariant, result));
+        const QVariantList all = result.toList();
+        if (all.size() != 10)
+            return false;
+        implicit->clear();
+        bool ok = true;
+        for (int i = 0; i < 9; ++i) {
+            const QVariantList s = all.at(i).toList();
+            implicit->append(QSizeF(s.at(2).toReal(), s.at(3).toReal()));
+            const bool wide = s.at(0).toReal() >= s.at(2).toReal(), high = s.at(1).toReal() >= s.at(3).toReal();
+            ok = ok && (i % 3 == 0 ? high : i % 3 == 1 ? wide : wide && high);
+        }
+        const QVariantList views = all.last().toList();
+        return ok && views.at(0).toReal() == implicit->at(1).width() && views.at(1).toReal() == implicit->at(0).height();
+    };
+    QList<QSizeF> before, after;
+    QTRY_VERIFY(whole(&before));
+    const QFont old = QApplication::font();
+    const auto restore = qScopeGuard([old] { QApplication::setFont(old); });
+    QFont larger = old;
+    larger.setPointSizeF(old.pointSizeF() * 1.6);
+    QApplication::setFont(larger);
+    QTRY_VERIFY(whole(&after));
+    for (int i = 0; i < 9; ++i)
+        QVERIFY2(after.at(i).height() > before.at(i).height(), qPrintable(QString::number(i)));
 }
 
 int main(int argc, char **argv)

@@ -504,6 +504,50 @@ Item {
             compare(row.T.ToolTip.toolTip.text, "x")
         }
 
+        // An elided row shows a tool tip with text in every kind of row: a
+        // framework action without a tip of its own falls back to the row's
+        // text; a row with no text to show opens none.
+        function test_toolTipHasText_data() {
+            const rows = []
+            for (const kind of ["ItemDelegate", "SwipeDelegate", "CheckDelegate", "RadioDelegate", "SwitchDelegate", "TreeViewDelegate"]) {
+                rows.push({ tag: kind + ", action without a tip", kind: kind, action: "", text: "Action text long long long long", expect: "Action text long long long long" })
+                rows.push({ tag: kind + ", action with a tip", kind: kind, action: "The action's tip", text: "Action text long long long long", expect: "The action's tip" })
+                rows.push({ tag: kind + ", no text", kind: kind, action: "", text: "", expect: "" })
+            }
+            return rows
+        }
+
+        function test_toolTipHasText(data) {
+            Tessaro.Units.toolTipDelay = data.expect !== "" ? 300 : 0
+            const tree = data.kind === "TreeViewDelegate"
+            const text = JSON.stringify(data.text)
+            // The row's text is the action's; the tree row's is the model's.
+            const extra = tree
+                ? "row: 0; column: 0; model: ({ display: " + text + " }); treeView: null; isTreeNode: true; expanded: false; "
+                  + "hasChildren: false; depth: 0; selected: false; current: false; editing: false; "
+                : ""
+            // Without text the row's own label cannot elide: a content item
+            // that says it is truncated stands in.
+            const content = data.text === "" ? "contentItem: Item { implicitHeight: 20; readonly property bool truncated: true } " : ""
+            const row = createTemporaryQmlObject(
+                "import QtQuick; import org.zorvan.desktop; import org.zorvan.tessaro as Tessaro; " + data.kind
+                + " { width: 80; hoverEnabled: true; " + extra + content
+                + "action: Tessaro.Action { text: " + text + "; tooltip: " + JSON.stringify(data.action) + " } }", root)
+            waitForRendering(row)
+            verify(row.contentItem.truncated)
+            mouseMove(row, row.width - 10, row.height / 2)
+            tryCompare(row, "hovered", true)
+            compare(row.T.ToolTip.text, data.expect)
+            if (data.expect !== "") {
+                tryCompare(row.T.ToolTip, "visible", true)
+                verifyShownToolTip(row, data.expect)
+                verify(row.T.ToolTip.toolTip.width > 50, "the bubble holds the text")
+            } else {
+                waitForRendering(row)
+                compare(row.T.ToolTip.visible, false)
+            }
+        }
+
         // The background is hidden at any position away from rest and back
         // exactly at 0.
         function test_swipeBackground() {

@@ -15,7 +15,7 @@
 #include <QtQml/qqmlengine.h>
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
-#include <QtQuick/qsgrendererinterface.h>
+#include <QtQuickControls2/qquickstyle.h>
 #include <QtTest/qtest.h>
 #include <QtWidgets/qapplication.h>
 #include <QtWidgets/qcheckbox.h>
@@ -129,9 +129,26 @@ QString testIcon(const QString &color)
     return path;
 }
 
-bool rhiBackend(QQuickWindow *w)
+// A theme's monochrome icon in one colour, as sharp as the scale allows: the
+// picture a widget shows for it.
+QIcon colouredThemeIcon(const QString &name, const QColor &colour, qreal scale)
 {
-    return w->rendererInterface() && w->rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
+    {
+        // In a bare environment the first icon an item looks up names the
+        // theme that QIcon::fromTheme() reads.
+        StyleItem probe;
+        probe.setElementType(QStringLiteral("button"));
+        probe.setProperties({{QStringLiteral("icon"), name}});
+        (void)probe.implicitWidth();
+    }
+    QPixmap pm = QIcon::fromTheme(name + QLatin1String("-symbolic")).pixmap(QSize(16, 16), scale);
+    if (pm.isNull())
+        return {};
+    QPainter p(&pm);
+    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    p.fillRect(QRectF(QPointF(0, 0), pm.deviceIndependentSize()), colour);
+    p.end();
+    return QIcon(pm);
 }
 
 // A control that mirrors, telling who follows its direction.
@@ -188,6 +205,10 @@ private Q_SLOTS:
     void styleChangeUpdatesEverything();
     void fontChangeUpdatesSizes();
     void controlFont();
+    void controlMembersOfRecreatedTypes_data();
+    void controlMembersOfRecreatedTypes();
+    void paintsInItsOwnFont_data();
+    void paintsInItsOwnFont();
     void fontAttributesKeepCachesApart();
     void paletteChangeRepaints();
     void sharedPicturesFollowInputs();
@@ -206,6 +227,7 @@ private Q_SLOTS:
     void controlDestroyed();
     void followsWindowAndDirectionOncePainted();
     void repaintsOnlyWhenChanged();
+    void paintsOnceAtTheFirstFrameSize();
     void busyProgressAnimatesOnlyWhileVisible();
     void delayButtonProgress();
     void mnemonicShownOnlyWhileActive();
@@ -217,7 +239,7 @@ private Q_SLOTS:
 private:
     StyleItem *makeItem(const QString &type, const QSize &size);
     QImage grab(StyleItem *item);
-    QImage renderWidget(QWidget *w);
+    QImage renderWidget(QWidget *w, qreal scale = 1.0);
     void activateHost();
     void setStyle(const QString &name);
     void setScale(qreal scale);
@@ -231,6 +253,8 @@ void tst_StyleItem::initTestCase()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     QApplication::setCursorFlashTime(0);
+    // The documents that import the controls get the module's.
+    QQuickStyle::setStyle(QStringLiteral("org.zorvan.desktop"));
 }
 
 void tst_StyleItem::init()
@@ -294,7 +318,9 @@ QImage tst_StyleItem::grab(StyleItem *item)
         return {};
     item->updateItem();
     QImage img = m_window->grabWindow();
-    const qreal dpr = img.devicePixelRatio();
+    // The software scene graph's grab holds the device pixels without their ratio.
+    const qreal dpr = qreal(img.width()) / m_window->width();
+    img.setDevicePixelRatio(dpr);
     if (item->width() <= 0 || item->height() <= 0)
         return img;
     return img.copy(QRect(item->position().toPoint() * dpr, item->size().toSize() * dpr));
@@ -307,9 +333,10 @@ void tst_StyleItem::activateHost()
     QVERIFY(QTest::qWaitForWindowActive(m_host));
 }
 
-QImage tst_StyleItem::renderWidget(QWidget *w)
+QImage tst_StyleItem::renderWidget(QWidget *w, qreal scale)
 {
-    QImage img(w->size(), QImage::Format_ARGB32_Premultiplied);
+    QImage img(w->size() * scale, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(scale);
     img.fill(m_background);
     w->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
     return img;
@@ -330,6 +357,8 @@ struct FidelityCase
     std::function<QRect(QWidget *)> area;
     std::function<QRegion(QWidget *)> exclude;
     Tolerance tolerance;
+    // The window's device pixel ratio, at which the widget is drawn too.
+    qreal scale = 1.0;
 };
 
 Q_DECLARE_METATYPE(FidelityCase)
@@ -493,6 +522,50 @@ void tst_StyleItem::fidelity_data()
             i->setControl(control);
         };
         add(QStringLiteral("button-icon-rtl"), rtl);
+    }
+
+    // Faces with a theme's monochrome icon in the text colour, at scales above
+    // 1: drawn at the device pixel ratio, as sharp as the widget's.
+    for (qreal scale : {1.25, 1.5, 2.0}) {
+        const QColor colour(QStringLiteral("#2060c0"));
+        const auto iconInputs = [colour](const QString &name) {
+            return QVariantMap{{QStringLiteral("icon"), name}, {QStringLiteral("iconColor"), colour},
+                               {QStringLiteral("iconWidth"), 16}, {QStringLiteral("iconHeight"), 16}};
+        };
+        FidelityCase button;
+        button.element = QStringLiteral("button");
+        button.size = QSize(120, 32);
+        button.scale = scale;
+        button.widget = [colour, scale](QWidget *host) {
+            auto *b = new QPushButton(colouredThemeIcon(QStringLiteral("help-about"), colour, scale),
+                                      QStringLiteral("About"), host);
+            b->setIconSize(QSize(16, 16));
+            return b;
+        };
+        button.inputs = [iconInputs](StyleItem *i) {
+            i->setText(QStringLiteral("About"));
+            i->setProperties(iconInputs(QStringLiteral("help-about")));
+        };
+        add(QStringLiteral("button-theme-icon@%1").arg(scale), button);
+        FidelityCase tool;
+        tool.element = QStringLiteral("toolbutton");
+        tool.size = QSize(100, 30);
+        tool.scale = scale;
+        tool.widget = [colour, scale](QWidget *host) {
+            auto *b = new QToolButton(host);
+            b->setText(QStringLiteral("Delete"));
+            b->setIcon(colouredThemeIcon(QStringLiteral("edit-delete"), colour, scale));
+            b->setIconSize(QSize(16, 16));
+            b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+            return b;
+        };
+        tool.inputs = [iconInputs](StyleItem *i) {
+            i->setText(QStringLiteral("Delete"));
+            QVariantMap inputs = iconInputs(QStringLiteral("edit-delete"));
+            inputs.insert(QStringLiteral("toolButtonStyle"), int(Qt::ToolButtonTextBesideIcon));
+            i->setProperties(inputs);
+        };
+        add(QStringLiteral("toolbutton-theme-icon@%1").arg(scale), tool);
     }
 
     // Check and radio indicators, compared where the widget puts its indicator.
@@ -906,8 +979,11 @@ void tst_StyleItem::fidelity()
     QFETCH(QString, style);
     QFETCH(FidelityCase, c);
     setStyle(style);
+    setScale(c.scale);
     activateHost();
     QWidget *w = c.widget(m_host);
+    if (c.scale != 1.0 && static_cast<QAbstractButton *>(w)->icon().isNull())
+        QSKIP("no icon theme with the icon installed");
     w->move(150, 150); // away from the pointer
     if (!c.size.isEmpty() && !c.area)
         w->resize(c.size);
@@ -916,23 +992,25 @@ void tst_StyleItem::fidelity()
         QTRY_VERIFY(w->hasFocus());
     // Widgets show focus only after keyboard navigation; the item's focus input means that.
     m_host->setAttribute(Qt::WA_KeyboardFocusChange);
-    const QImage widgetImage = renderWidget(w);
+    const QImage widgetImage = renderWidget(w, c.scale);
     const QRect area = c.area ? c.area(w) : QRect(QPoint(0, 0), w->size());
     const QRegion exclude = c.exclude ? c.exclude(w).translated(-area.topLeft()) : QRegion();
 
     StyleItem *item = makeItem(c.element, area.size());
-    item->setPosition(QPointF(10, 10));
+    // On whole device pixels at every scale the cases use.
+    item->setPosition(QPointF(8, 8));
     c.inputs(item);
     const QImage itemImage = grab(item);
     QVERIFY(!itemImage.isNull());
 
     bool ok = false;
-    const QString report = diffReport(itemImage, widgetImage.copy(area), exclude, c.tolerance, &ok);
+    const QRect deviceArea(area.topLeft() * c.scale, area.size() * c.scale);
+    const QString report = diffReport(itemImage, widgetImage.copy(deviceArea), exclude, c.tolerance, &ok);
     if (!ok) {
         QDir().mkpath(QStringLiteral(ZORVAN_BUILD_DIR "/halvex-diff"));
         const QString base = QStringLiteral(ZORVAN_BUILD_DIR "/halvex-diff/") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char('/'), QLatin1Char('-'));
         itemImage.save(base + QLatin1String("-item.png"));
-        widgetImage.copy(area).save(base + QLatin1String("-widget.png"));
+        widgetImage.copy(deviceArea).save(base + QLatin1String("-widget.png"));
     }
     QVERIFY2(ok, qPrintable(report));
 }
@@ -963,8 +1041,6 @@ void tst_StyleItem::ninePatchMatchesFullPaint()
     QFETCH(QSize, size);
     QFETCH(qreal, scale);
     setStyle(style);
-    if (!rhiBackend(m_window))
-        QSKIP("the software scene graph paints these whole");
     setScale(scale);
     StyleItem *item = makeItem(element, QSize(60, 40));
     item->setSunken(true);
@@ -1173,6 +1249,23 @@ void tst_StyleItem::metricsAndHints()
         const QMargins m = frame.contentsMargins();
         QCOMPARE(QMargins(item.leftPadding(), item.topPadding(), item.rightPadding(), item.bottomPadding()), m);
         QVERIFY(item.leftPadding() > 0);
+
+        // A combo box's paddings above and below are where a widget combo box
+        // puts its line edit, also while pressed.
+        item.setElementType(QStringLiteral("combobox"));
+        item.setSunken(false);
+        item.setProperties({{QStringLiteral("editable"), true}});
+        QComboBox combo;
+        combo.setEditable(true);
+        combo.resize(combo.sizeHint());
+        combo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&combo));
+        const QRect edit = combo.lineEdit()->geometry();
+        QCOMPARE(item.topPadding(), edit.top());
+        QCOMPARE(item.bottomPadding(), combo.height() - edit.bottom() - 1);
+        item.setOn(true);
+        item.setSunken(true);
+        QCOMPARE(item.topPadding(), edit.top());
     }
 }
 
@@ -1338,6 +1431,98 @@ void tst_StyleItem::controlFont()
     QCOMPARE(size(), widgetSize(20));
     face->resetFont();
     QCOMPARE(size(), widgetSize(12));
+}
+
+void tst_StyleItem::controlMembersOfRecreatedTypes_data()
+{
+    QTest::addColumn<QByteArrayList>("documents");
+    QTest::newRow("the style's button and text area") << QByteArrayList{
+        "import QtQuick.Controls\nButton { text: \"Open\" }",
+        "import QtQuick.Controls\nTextArea { text: \"Some text\" }"};
+    QTest::newRow("a font, then a string of that name's length") << QByteArrayList{
+        "import QtQuick\nimport org.zorvan.halvex.private\n"
+        "Item { id: c; property font font: Qt.font({ pixelSize: 23 }); StyleItem { control: c; elementType: \"button\" } }",
+        "import QtQuick\nimport org.zorvan.halvex.private\n"
+        "Item { id: c; property string fonx: \"abcdefghijklmnopqrstuvwxyz\"; StyleItem { control: c; elementType: \"button\" } }"};
+    QTest::newRow("no font, then a control's own") << QByteArrayList{
+        "import QtQuick\nimport org.zorvan.halvex.private\n"
+        "Item { id: c; property int size: 31; StyleItem { control: c; elementType: \"button\" } }",
+        "import QtQuick\nimport QtQuick.Templates as T\nimport org.zorvan.halvex.private\n"
+        "T.Control { id: c; property int size: 31; font.pixelSize: size; StyleItem { control: c; elementType: \"button\" } }"};
+}
+
+// An application that makes an engine per window or dialog gets its
+// documents' types made afresh with each engine, and freed with it; a type
+// made later often lies where one that went lay. The item reads each
+// control's font as that control's own type has it.
+void tst_StyleItem::controlMembersOfRecreatedTypes()
+{
+    QFETCH(QByteArrayList, documents);
+    for (int round = 0; round < 200; ++round) {
+        for (const QByteArray &document : std::as_const(documents)) {
+            QQmlEngine engine;
+            engine.addImportPath(QStringLiteral(ZORVAN_QML_IMPORT_PATH));
+            QQmlComponent component(&engine);
+            component.setData(document, QUrl());
+            std::unique_ptr<QObject> root(component.create());
+            QVERIFY2(root, qPrintable(component.errorString()));
+            QList<StyleItem *> items;
+            const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+                if (auto *styleItem = qobject_cast<StyleItem *>(item))
+                    items << styleItem;
+                for (QQuickItem *child : item->childItems())
+                    collect(child);
+            };
+            collect(qobject_cast<QQuickItem *>(root.get()));
+            QVERIFY(!items.isEmpty());
+            for (StyleItem *item : items) {
+                const QVariant own = item->control() ? item->control()->property("font") : QVariant();
+                const QFont expected = own.metaType() == QMetaType::fromType<QFont>() ? own.value<QFont>() : QGuiApplication::font();
+                QVERIFY2(item->font() == expected,
+                         qPrintable(QStringLiteral("round %1: %2 instead of %3")
+                                            .arg(round).arg(item->font().toString(), expected.toString())));
+            }
+        }
+    }
+}
+
+// A control's font inherited from the application sets none of its
+// attributes; the control keeps it until told of a change. The item paints
+// in that font, the one it measures in, not in what the application's has
+// become: the same picture before and after the change.
+void tst_StyleItem::paintsInItsOwnFont_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QVariantMap>("properties");
+    QTest::newRow("button") << QStringLiteral("button") << QVariantMap();
+    QTest::newRow("text-only tool button") << QStringLiteral("toolbutton")
+                                           << QVariantMap{{QStringLiteral("toolButtonStyle"), int(Qt::ToolButtonTextOnly)}};
+    QTest::newRow("header section") << QStringLiteral("header")
+                                    << QVariantMap{{QStringLiteral("headerpos"), QStringLiteral("only")},
+                                                   {QStringLiteral("textalignment"), int(Qt::AlignCenter)}};
+}
+
+void tst_StyleItem::paintsInItsOwnFont()
+{
+    QFETCH(QString, element);
+    QFETCH(QVariantMap, properties);
+    const QFont old = QApplication::font();
+    QFont inherited = old;
+    inherited.setResolveMask(0);
+    StyleItem *item = makeItem(element, QSize(120, 30));
+    item->setProperties(properties);
+    item->setText(QStringLiteral("About"));
+    item->setFont(inherited);
+    const QSizeF size(item->implicitWidth(), item->implicitHeight());
+    const QImage before = grab(item);
+    QFont larger = old;
+    larger.setPointSizeF(old.pointSizeF() * 1.6);
+    QApplication::setFont(larger);
+    const QImage after = grab(item);
+    QApplication::setFont(old);
+    QCOMPARE(QSizeF(item->implicitWidth(), item->implicitHeight()), size);
+    QVERIFY(!before.isNull());
+    QCOMPARE(after, before);
 }
 
 // Items whose fonts differ in any attribute that shows get sizes and
@@ -1946,8 +2131,6 @@ void tst_StyleItem::repaintsOnlyWhenChanged()
         ++expected;
     }
     // A nine-patch element is not repainted when it is resized.
-    if (!rhiBackend(m_window))
-        return;
     StyleItem *edit = makeItem(QStringLiteral("edit"), QSize(100, 30));
     QVERIFY(!grab(edit).isNull());
     const int editPaints = edit->paintCount();
@@ -1955,6 +2138,71 @@ void tst_StyleItem::repaintsOnlyWhenChanged()
     edit->setSize(QSizeF(150, 60));
     QVERIFY(!grab(edit).isNull());
     QCOMPARE(edit->paintCount(), editPaints);
+}
+
+// In a window whose layouts settle their sizes in their own polish (a split
+// view's pane, a grid layout's stretched fields), each face is painted once,
+// at the size the first frame shows.
+void tst_StyleItem::paintsOnceAtTheFirstFrameSize()
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(ZORVAN_QML_IMPORT_PATH));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import QtQuick.Controls as QQC
+        import QtQuick.Layouts
+        import org.zorvan.desktop
+        QQC.ApplicationWindow {
+            width: 800; height: 500
+            visible: true
+            SplitView {
+                anchors.fill: parent
+                Item { SplitView.preferredWidth: 200 }
+                ColumnLayout {
+                    SplitView.fillWidth: true
+                    GridLayout {
+                        columns: 2
+                        Label { text: "Name:" }
+                        TextField { text: "report.odt"; Layout.fillWidth: true }
+                        Label { text: "Kind:" }
+                        ComboBox { model: ["Document", "Drawing"]; Layout.fillWidth: true }
+                        Label { text: "Quality:" }
+                        Slider { value: 0.7; Layout.fillWidth: true }
+                        Label { text: "Options:" }
+                        CheckBox { text: "Read only" }
+                        Item { width: 1; height: 1 }
+                        Button { text: "Apply" }
+                    }
+                    ScrollView {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        TextArea { text: "Notes" }
+                    }
+                }
+            }
+        }
+    )", QUrl(QStringLiteral("qrc:/firstframe.qml")));
+    std::unique_ptr<QObject> root(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    auto *window = qobject_cast<QQuickWindow *>(root.get());
+    QVERIFY(window);
+    QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+    QVERIFY(frames.wait());
+    const QList<StyleItem *> items = window->findChildren<StyleItem *>();
+    int painted = 0;
+    for (StyleItem *item : items) {
+        if (!item->isVisible() || item->width() <= 0 || item->height() <= 0)
+            continue;
+        const QString what = item->elementType() + QLatin1Char(' ')
+                + QString::fromLatin1(item->control() ? item->control()->metaObject()->className() : "");
+        QVERIFY2(item->paintCount() <= 1, qPrintable(what + QStringLiteral(" painted %1 times").arg(item->paintCount())));
+        if (item->paintCount() == 0 || item->usesNinePatch())
+            continue;
+        ++painted;
+        QCOMPARE(item->paintedImage().size(), (item->size() * window->effectiveDevicePixelRatio()).toSize());
+    }
+    QVERIFY(painted >= 4);
 }
 
 void tst_StyleItem::busyProgressAnimatesOnlyWhileVisible()

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
 import QtTest
 import org.zorvan.desktop
@@ -43,6 +44,23 @@ Item {
             height: 300
             standardButtons: T.Dialog.Ok
             contentItem: Flickable {}
+        }
+    }
+
+    // A dialog holding one label, in an application window.
+    Component {
+        id: labelDialogWindow
+        QQC2.ApplicationWindow {
+            property alias dialog: dialog
+            property alias label: label
+            width: 640
+            height: 480
+            visible: true
+            Dialog {
+                id: dialog
+                standardButtons: T.Dialog.Ok
+                Label { id: label; text: "Short text" }
+            }
         }
     }
 
@@ -200,6 +218,52 @@ Item {
             }
             dialog.close()
             tryVerify(() => !dialog.visible)
+        }
+
+        // The size follows the content, the header and the footer whenever
+        // they change, open or closed.
+        function test_followsContent_data() {
+            const rows = []
+            const changes = [
+                { name: "longer text", change: w => w.label.text = "Short text ".repeat(5).trim() },
+                { name: "more lines", change: w => w.label.text = Array(5).fill("Short text").join("\n") },
+                { name: "title", change: w => w.dialog.title = "A title that is longer than the short text" },
+                { name: "more buttons", change: w => w.dialog.standardButtons = T.Dialog.Ok | T.Dialog.Cancel | T.Dialog.Apply | T.Dialog.Help }
+            ]
+            for (const opened of [true, false]) {
+                for (const c of changes)
+                    rows.push({ tag: c.name + (opened ? ", open" : ", closed"), change: c.change, opened: opened })
+            }
+            return rows
+        }
+
+        function test_followsContent(data) {
+            const window = createTemporaryObject(labelDialogWindow, root)
+            verify(window)
+            const dialog = window.dialog
+            const label = window.label
+            if (data.opened) {
+                dialog.open()
+                tryVerify(() => dialog.opened)
+            }
+            data.change(window)
+            if (!data.opened) {
+                dialog.open()
+                tryVerify(() => dialog.opened)
+            }
+            compare(dialog.contentWidth, label.implicitWidth)
+            compare(dialog.contentHeight, label.implicitHeight)
+            const header = dialog.implicitHeaderHeight > 0 ? dialog.implicitHeaderHeight + dialog.spacing : 0
+            const width = Math.max(label.implicitWidth + dialog.leftPadding + dialog.rightPadding,
+                                   dialog.implicitHeaderWidth, dialog.implicitFooterWidth)
+            const height = label.implicitHeight + dialog.topPadding + dialog.bottomPadding + header
+                           + dialog.implicitFooterHeight + dialog.spacing
+            compare(dialog.width, width)
+            compare(dialog.height, height)
+            // The label lies inside the surface.
+            const end = label.mapToItem(dialog.background, label.implicitWidth, label.implicitHeight)
+            verify(end.x <= dialog.background.width && end.y <= dialog.background.height,
+                   "the label ends at " + end + " outside " + dialog.background.width + "x" + dialog.background.height)
         }
 
         // Each standard button takes an equal share of a box too narrow for

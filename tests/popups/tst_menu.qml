@@ -62,6 +62,22 @@ Item {
         }
     }
 
+    // Rows that cannot be chosen among those that can: a hidden row, a
+    // separator, a disabled row and a trailing separator.
+    Component {
+        id: gapsMenu
+        Menu {
+            MenuItem { text: "Hidden"; visible: false }
+            MenuItem { text: "New" }
+            MenuSeparator {}
+            MenuItem { text: "Disabled"; enabled: false }
+            MenuItem { text: "Quit" }
+            MenuSeparator {}
+        }
+    }
+
+    Component { id: spyComponent; SignalSpy {} }
+
     Component {
         id: ownListMenu
         Menu {
@@ -333,6 +349,32 @@ Item {
             keyClick(Qt.Key_Down)
             compare(menu.currentIndex, 0)
             verify(menu.itemAt(0).highlighted)
+        }
+
+        // Up and Down pass over what cannot be chosen, wrapping at the ends;
+        // the row they reach has the keyboard, and Return triggers it.
+        function test_keysSkip_data() {
+            return [
+                { tag: "Down", keys: [Qt.Key_Down], row: 1 },
+                { tag: "Up", keys: [Qt.Key_Up], row: 4 },
+                { tag: "Down, Down", keys: [Qt.Key_Down, Qt.Key_Down], row: 4 },
+                { tag: "Down past the end", keys: [Qt.Key_Down, Qt.Key_Down, Qt.Key_Down], row: 1 },
+                { tag: "Up past the start", keys: [Qt.Key_Down, Qt.Key_Up], row: 4 },
+                { tag: "Down, Down, Up", keys: [Qt.Key_Down, Qt.Key_Down, Qt.Key_Up], row: 1 },
+            ]
+        }
+
+        function test_keysSkip(data) {
+            const menu = openMenu(gapsMenu)
+            const row = menu.itemAt(data.row)
+            const triggered = createTemporaryObject(spyComponent, testCase, { target: row, signalName: "triggered" })
+            for (const key of data.keys)
+                keyClick(key)
+            compare(menu.currentIndex, data.row)
+            verify(row.highlighted)
+            verify(row.activeFocus)
+            keyClick(Qt.Key_Return)
+            compare(triggered.count, 1)
         }
 
         function test_fades() {

@@ -1,10 +1,12 @@
 import QtQuick
+import QtQuick.Controls as QQC2
 import QtQuick.Templates as T
 import QtTest
 import org.zorvan.desktop
 import org.zorvan.tessaro as Tessaro
 
-// The menu bar, its entries and the menu separator.
+// The menu bar, its entries and the menu separator; the keyboard and the
+// pointer moving from menu to menu in an application's window.
 Item {
     id: root
     width: 400
@@ -39,6 +41,68 @@ Item {
     }
 
     Component { id: spyComponent; SignalSpy {} }
+
+    // A window as applications make it: a text field with the focus, a list,
+    // a bar of three menus, a context menu on the right button, and a dialog
+    // that the first menu's action opens.
+    Component {
+        id: windowComponent
+        QQC2.ApplicationWindow {
+            id: window
+            width: 400
+            height: 300
+            visible: true
+            property string chosen
+            property string editTitle: "&Edit"
+            property alias field: field
+            property alias list: list
+            property alias contextMenu: contextMenu
+            property alias dialog: dialog
+            property alias dialogField: dialogField
+
+            menuBar: MenuBar {
+                Menu {
+                    title: "&File"
+                    T.Action { text: "Open"; onTriggered: dialog.open() }
+                }
+                Menu {
+                    title: window.editTitle
+                    T.Action { text: "Copy"; onTriggered: window.chosen = text }
+                    T.Action { text: "Paste"; onTriggered: window.chosen = text }
+                }
+                Menu {
+                    title: "&View"
+                    T.Action { text: "Zoom"; onTriggered: window.chosen = text }
+                }
+            }
+
+            Column {
+                TextField { id: field; focus: true }
+                ListView {
+                    id: list
+                    width: 100
+                    height: 100
+                    model: 10
+                    delegate: Item { width: 100; height: 10 }
+                }
+            }
+
+            TapHandler {
+                acceptedButtons: Qt.RightButton
+                onTapped: contextMenu.popup()
+            }
+
+            Menu {
+                id: contextMenu
+                T.Action { text: "Select All"; onTriggered: window.chosen = text }
+            }
+
+            Dialog {
+                id: dialog
+                TextField { id: dialogField; focus: true }
+            }
+        }
+    }
 
     TestCase {
         id: testCase
@@ -87,8 +151,9 @@ Item {
             compare(entry.contentItem.horizontalAlignment, Text.AlignHCenter)
         }
 
-        // The label turns to the highlighted text colour while hovered, back
-        // while pressed; the highlight shows at 0.7 while down or highlighted.
+        // The label takes the highlighted text colour while hovered over its
+        // highlight, and not while pressed; the highlight shows at 0.7 while
+        // down or highlighted.
         function test_entryColours() {
             Tessaro.Units.shortDuration = 0
             const entry = createTemporaryObject(entryComponent, root, { x: 20, y: 20 })
@@ -97,8 +162,13 @@ Item {
             compare(entry.background.opacity, 0)
             mouseMove(entry, entry.width / 2, entry.height / 2)
             tryVerify(() => entry.hovered)
-            verify(Qt.colorEqual(label.color, label.Tessaro.Theme.highlightedTextColor))
+            // Hovered, with no highlight behind it.
+            verify(Qt.colorEqual(label.color, label.Tessaro.Theme.textColor))
             compare(entry.background.opacity, 0)
+            entry.highlighted = true
+            verify(Qt.colorEqual(label.color, label.Tessaro.Theme.highlightedTextColor))
+            compare(entry.background.opacity, 0.7)
+            entry.highlighted = false
             mousePress(entry, entry.width / 2, entry.height / 2)
             verify(Qt.colorEqual(label.color, label.Tessaro.Theme.textColor))
             // Animations off: the highlight jumps.
@@ -106,8 +176,6 @@ Item {
             verify(Qt.colorEqual(entry.background.color, entry.background.Tessaro.Theme.highlightColor))
             mouseRelease(entry, entry.width / 2, entry.height / 2)
             compare(entry.background.opacity, 0)
-            entry.highlighted = true
-            compare(entry.background.opacity, 0.7)
         }
 
         function test_entryFade() {
@@ -134,6 +202,152 @@ Item {
             keySequence(entry.Tessaro.MnemonicData.sequence)
             tryCompare(clicked, "count", 1)
             verify(!entry.checked)
+        }
+
+        function showWindow(props) {
+            const window = createTemporaryObject(windowComponent, null, props ?? {})
+            window.requestActivate()
+            tryVerify(() => window.active)
+            tryVerify(() => window.field.activeFocus)
+            return window
+        }
+
+        // The menu that opens keeps the keyboard, while the one it replaces
+        // still fades out: Right and a click on another title, once and
+        // twice, also from a focused list, which keeps its row.
+        function test_nextMenuKeepsFocus_data() {
+            return [
+                { tag: "Right", by: "key", to: 1, downs: 2, chosen: "Paste" },
+                { tag: "Right, Right", by: "key", to: 2, downs: 1, chosen: "Zoom" },
+                { tag: "click on the next title", by: "mouse", to: 1, downs: 2, chosen: "Paste" },
+                { tag: "click on the next title and the one after", by: "mouse", to: 2, downs: 1, chosen: "Zoom" },
+                { tag: "Right from a focused list", by: "key", list: true, to: 1, downs: 2, chosen: "Paste" },
+            ]
+        }
+
+        function test_nextMenuKeepsFocus(data) {
+            const window = showWindow()
+            if (data.list) {
+                window.list.forceActiveFocus()
+                window.list.currentIndex = 3
+            }
+            const bar = window.menuBar
+            if (data.by === "key")
+                keyClick(Qt.Key_F, Qt.AltModifier)
+            else
+                mouseClick(bar.itemAt(0))
+            tryVerify(() => bar.menuAt(0).opened)
+            for (let i = 1; i <= data.to; ++i) {
+                const previous = bar.menuAt(i - 1)
+                if (data.by === "key")
+                    keyClick(Qt.Key_Right)
+                else
+                    mouseClick(bar.itemAt(i))
+                // The menu left behind fades out, and is gone only after the
+                // next one opened.
+                verify(previous.exit.running)
+                tryVerify(() => bar.menuAt(i).opened)
+                tryVerify(() => !previous.visible)
+                verify(bar.menuAt(i).activeFocus, "menu " + i)
+            }
+            for (let i = 0; i < data.downs; ++i)
+                keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Return)
+            tryCompare(window, "chosen", data.chosen)
+            compare(window.list.currentIndex, data.list ? 3 : 0)
+            // The last menu closed, the keyboard goes back to where it was.
+            tryVerify(() => (data.list ? window.list : window.field).activeFocus)
+        }
+
+        // A context menu opened by a right click, or a dialog opened by the
+        // chosen action, while the menu fades out keeps the keyboard: Escape
+        // closes it.
+        function test_popupDuringFade_data() {
+            return [
+                { tag: "context menu after Escape", open: "context" },
+                { tag: "dialog opened by the chosen action", open: "dialog" },
+            ]
+        }
+
+        function test_popupDuringFade(data) {
+            const window = showWindow()
+            const file = window.menuBar.menuAt(0)
+            keyClick(Qt.Key_F, Qt.AltModifier)
+            tryVerify(() => file.opened)
+            let popup
+            if (data.open === "context") {
+                keyClick(Qt.Key_Escape)
+                verify(file.exit.running)
+                mouseClick(window.contentItem, 200, 200, Qt.RightButton)
+                popup = window.contextMenu
+            } else {
+                keyClick(Qt.Key_Down)
+                keyClick(Qt.Key_Return)
+                verify(file.exit.running)
+                popup = window.dialog
+            }
+            verify(popup.visible)
+            tryVerify(() => !file.visible)
+            verify(popup.activeFocus)
+            if (data.open === "dialog")
+                verify(window.dialogField.activeFocus)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !popup.visible)
+        }
+
+        // A title's automatic mnemonic opens its menu as an explicit "&"
+        // does: the entry clicks and triggers, its menu takes the keyboard.
+        function test_titleMnemonic_data() {
+            return [
+                { tag: "explicit", title: "&Edit" },
+                { tag: "automatic", title: "Edit" },
+            ]
+        }
+
+        function test_titleMnemonic(data) {
+            const window = showWindow({ editTitle: data.title })
+            const entry = window.menuBar.itemAt(1)
+            const menu = window.menuBar.menuAt(1)
+            tryVerify(() => String(entry.Tessaro.MnemonicData.sequence) === "Alt+E", 2000)
+            const clicked = createTemporaryObject(spyComponent, testCase, { target: entry, signalName: "clicked" })
+            const triggered = createTemporaryObject(spyComponent, testCase, { target: entry, signalName: "triggered" })
+            keyClick(Qt.Key_E, Qt.AltModifier)
+            compare(clicked.count, 1)
+            compare(triggered.count, 1)
+            tryVerify(() => menu.opened)
+            verify(entry.highlighted)
+            verify(menu.activeFocus)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Return)
+            tryCompare(window, "chosen", "Paste")
+        }
+
+        // A title under the pointer whose menu is not the open one has no
+        // highlight behind it, and keeps the plain text colour.
+        function test_hoveredTitleColour_data() {
+            return [
+                { tag: "Alt+E with the pointer on File", by: "mnemonic" },
+                { tag: "File clicked, then Right", by: "Right" },
+            ]
+        }
+
+        function test_hoveredTitleColour(data) {
+            const window = showWindow()
+            const file = window.menuBar.itemAt(0)
+            const edit = window.menuBar.menuAt(1)
+            if (data.by === "mnemonic")
+                mouseMove(file)
+            else
+                mouseClick(file)
+            tryVerify(() => file.hovered)
+            keyClick(data.by === "mnemonic" ? Qt.Key_E : Qt.Key_Right, data.by === "mnemonic" ? Qt.AltModifier : Qt.NoModifier)
+            tryVerify(() => edit.opened)
+            verify(file.hovered)
+            verify(!file.highlighted && !file.down)
+            const label = file.contentItem
+            verify(Qt.colorEqual(label.color, label.Tessaro.Theme.textColor), String(label.color))
+            tryCompare(file.background, "opacity", 0)
         }
 
         function test_separator() {

@@ -1,9 +1,13 @@
 // What the QML test runner cannot reach: the slide and fades on a manual
-// animation clock (their lengths and curves without waiting on real time), and
-// the dialog buttons' icons under a widget style that asks for them.
+// animation clock (their lengths and curves without waiting on real time),
+// the dialog buttons' icons under a widget style that asks for them, and the
+// menu rows' icons under a dark application palette.
 #include <QtCore/qabstractanimation.h>
 #include <QtCore/qregularexpression.h>
 #include <QtCore/qscopeguard.h>
+#include <QtCore/qtemporarydir.h>
+#include <QtGui/qimage.h>
+#include <QtGui/qpalette.h>
 #include <QtQml/qqmlcomponent.h>
 #include <QtQml/qqmlcontext.h>
 #include <QtQml/qqmlengine.h>
@@ -15,6 +19,7 @@
 #include <QtWidgets/qproxystyle.h>
 #include <QtWidgets/qstylefactory.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -65,6 +70,8 @@ private slots:
     void motion();
     void dialogButtonIcons_data();
     void dialogButtonIcons();
+    void darkMenuIcons_data();
+    void darkMenuIcons();
 
 private:
     QObject *create(const QByteArray &qml);
@@ -210,6 +217,91 @@ void tst_PopupsNative::dialogButtonIcons()
         QCOMPARE(nameAndSource.at(0), names.at(i));
         QCOMPARE(nameAndSource.at(1), sources.at(i));
     }
+}
+
+void tst_PopupsNative::darkMenuIcons_data()
+{
+    QTest::addColumn<QByteArray>("rows");
+    QTest::addColumn<bool>("arrow");
+    // The colour the icon is drawn in; invalid: the row's text colour.
+    QTest::addColumn<QColor>("expected");
+
+    // A theme's monochrome icon and the sub-menu arrow take the text's
+    // colour, as the tool button's icon does; an icon's own colour and a
+    // picture's colours stay.
+    QTest::newRow("theme icon") << QByteArray("MenuItem { text: \"Row\"; icon.name: \"document-open\" }") << false
+                                << QColor();
+    QTest::newRow("own colour") << QByteArray("MenuItem { text: \"Row\"; icon.name: \"document-open\"; icon.color: \"#e01010\" }")
+                                << false << QColor(0xe0, 0x10, 0x10);
+    QTest::newRow("picture") << QByteArray("MenuItem { text: \"Row\"; icon.source: picture }") << false
+                             << QColor(0x10, 0xa0, 0x10);
+    QTest::newRow("sub-menu arrow") << QByteArray("Menu { title: \"Row\"; MenuItem { text: \"Inner\" } }") << true
+                                    << QColor();
+}
+
+void tst_PopupsNative::darkMenuIcons()
+{
+    QFETCH(QByteArray, rows);
+    QFETCH(bool, arrow);
+    QFETCH(QColor, expected);
+
+    const QPalette previous = QGuiApplication::palette();
+    QPalette dark;
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase})
+        dark.setColor(role, QColor(0x23, 0x26, 0x29));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText})
+        dark.setColor(role, QColor(0xf0, 0xf0, 0xf0));
+    dark.setColor(QPalette::Highlight, QColor(0x30, 0x80, 0xd0));
+    QGuiApplication::setPalette(dark);
+    const auto restore = qScopeGuard([&] { QGuiApplication::setPalette(previous); });
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(QColor(0x10, 0xa0, 0x10));
+    const QString path = dir.filePath(QStringLiteral("picture.png"));
+    QVERIFY(picture.save(path));
+
+    QObject *menu = create("property url picture: \"" + QUrl::fromLocalFile(path).toEncoded() + "\"\n"
+                           "Menu { id: target; x: 20; y: 20; " + rows + " }\n"
+                           "function icon() { const row = target.itemAt(0)\n"
+                           "    return " + (arrow ? "row.arrow" : "row.contentItem.children[1]") + " }\n"
+                           "function area() { const p = icon().mapToItem(null, 0, 0)\n"
+                           "    return Qt.rect(p.x, p.y, icon().width, icon().height) }\n"
+                           "function textColour() { return target.itemAt(0).contentItem.children[2].color }\n"
+                           "function backgroundColour() { return target.background.color }");
+    QVERIFY(menu);
+    QTest::mouseMove(window.get(), QPoint(399, 299));
+    QVERIFY(QMetaObject::invokeMethod(menu, "open"));
+    QTRY_VERIFY(menu->property("opened").toBool());
+
+    const auto call = [this](const char *name) {
+        QVariant out;
+        QMetaObject::invokeMethod(root.get(), name, Q_RETURN_ARG(QVariant, out));
+        return out;
+    };
+    if (!expected.isValid())
+        expected = call("textColour").value<QColor>();
+    const QColor background = call("backgroundColour").value<QColor>();
+    QVERIFY(qGray(background.rgb()) < 80);
+    const QRect area = call("area").toRectF().toAlignedRect();
+    QVERIFY(!area.isEmpty());
+    // The icon's colour is that of its pixel farthest from the menu's
+    // background: a pixel the picture covers whole.
+    const auto distance = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    };
+    const auto ink = [&] {
+        const QImage image = window->grabWindow();
+        QColor out = background;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (distance(image.pixelColor(x, y), background) > distance(out, background))
+                    out = image.pixelColor(x, y);
+        return out;
+    };
+    QTRY_VERIFY2(distance(ink(), expected) < 24,
+                 qPrintable(ink().name() + QStringLiteral(" instead of ") + expected.name()));
 }
 
 QTEST_MAIN(tst_PopupsNative)

@@ -2,6 +2,7 @@
 // hunspell dictionaries.
 #include <QtCore/qdir.h>
 #include <QtCore/qfile.h>
+#include <QtCore/qfileinfo.h>
 #include <QtCore/qprocess.h>
 #include <QtCore/qregularexpression.h>
 #include <QtCore/qstandardpaths.h>
@@ -20,6 +21,8 @@
 #include <QtQuick/qquickview.h>
 #include <QtTest/qsignalspy.h>
 #include <QtTest/qtest.h>
+
+#include <algorithm>
 
 #include "misspellingoverlay_p.h"
 #include "spellcheckhighlighter.h"
@@ -177,6 +180,30 @@ private:
         m_edit->forceActiveFocus();
     }
 
+    // A text edit 400 wide with a highlighter, in a clipped 400 x 200 view
+    // that scrolls it; `settings` are more of the edit's bindings.
+    std::unique_ptr<QQuickItem> scrolledEditor(const QByteArray &settings)
+    {
+        QQmlComponent component(m_view->engine());
+        component.setData(R"(
+            import QtQuick
+            import org.zorvan.scrivle as Scrivle
+            Flickable {
+                width: 400; height: 200
+                clip: true
+                contentHeight: edit.height
+                property alias edit: edit
+                TextEdit { id: edit; width: 400; font.pixelSize: 16; )" + settings + R"( }
+                Scrivle.SpellcheckHighlighter { active: true; document: edit.textDocument }
+            })", QUrl(QStringLiteral("qrc:/scrolled.qml")));
+        std::unique_ptr<QQuickItem> flickable(qobject_cast<QQuickItem *>(component.create()));
+        if (!flickable)
+            qWarning("%s", qPrintable(component.errorString()));
+        else
+            flickable->setParentItem(m_view->contentItem());
+        return flickable;
+    }
+
 private slots:
     void init()
     {
@@ -297,6 +324,34 @@ private slots:
         // A word added is accepted, even one the encoding cannot hold.
         QVERIFY(speller->addToDictionary(misspelt.first()));
         QVERIFY(speller->isCorrect(misspelt.first()));
+    }
+
+    // The user's own words are correct from the first question on, while a
+    // large dictionary is still being read, whether or not its encoding can
+    // hold them.
+    void personalWordsWhileLoading()
+    {
+        const QString language = u"zz_LATIN"_s;
+        QStringList words{u"cafe"_s};
+        for (int i = 0; words.size() < 400000; ++i) {
+            QString word;
+            for (int n = i; word.size() < 5; n /= 26)
+                word += QChar(u'a' + n % 26);
+            words << word;
+        }
+        writeDictionary(m_dictionaries.path(), language, "ISO8859-1", "ISO-8859-1", words);
+        const QString personalPath = Speller::personalDictionaryPath(language);
+        QVERIFY(QDir().mkpath(QFileInfo(personalPath).absolutePath()));
+        QFile personal(personalPath);
+        QVERIFY(personal.open(QIODevice::WriteOnly));
+        personal.write(u"żółw\nzorvanish\n"_s.toUtf8());
+        personal.close();
+        const QSharedPointer<Speller> speller = Speller::forLanguage(language);
+        QVERIFY(speller);
+        QVERIFY(speller->isCorrect(u"żółw"_s));
+        QVERIFY(speller->isCorrect(u"zorvanish"_s));
+        QVERIFY(speller->isCorrect(u"cafe"_s));
+        QVERIFY(!speller->isCorrect(u"żółwx"_s));
     }
 
     void marksMisspeltWords_data()
@@ -763,21 +818,8 @@ private slots:
     {
         // A long text in a scrolled view: waves only under the lines in view,
         // following the view as it scrolls.
-        QQmlComponent component(m_view->engine());
-        component.setData(R"(
-            import QtQuick
-            import org.zorvan.scrivle as Scrivle
-            Flickable {
-                width: 400; height: 200
-                clip: true
-                contentHeight: edit.height
-                property alias edit: edit
-                TextEdit { id: edit; width: 400; font.pixelSize: 16 }
-                Scrivle.SpellcheckHighlighter { active: true; document: edit.textDocument }
-            })", QUrl(QStringLiteral("qrc:/scrolled.qml")));
-        std::unique_ptr<QQuickItem> flickable(qobject_cast<QQuickItem *>(component.create()));
-        QVERIFY2(flickable, qPrintable(component.errorString()));
-        flickable->setParentItem(m_view->contentItem());
+        const std::unique_ptr<QQuickItem> flickable = scrolledEditor(QByteArray());
+        QVERIFY(flickable);
         auto *edit = flickable->property("edit").value<QQuickItem *>();
         QStringList lines;
         for (int i = 0; i < 300; ++i)
@@ -807,6 +849,64 @@ private slots:
         QTRY_VERIFY(checkInView());
         flickable->setProperty("contentY", 1000);
         QTRY_VERIFY(checkInView());
+    }
+
+    void wavesInScrolledTable_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("table last") << QString() << QString();
+        QTest::newRow("a paragraph after the table") << QString() << u"<p>end</p>"_s;
+        QTest::newRow("paragraphs before and after")
+            << u"<p>one teh</p>"_s.repeated(20) << u"<p>end teh</p>"_s.repeated(20);
+    }
+    // Cells of a table row stand side by side, so a paragraph lower in the
+    // document may end higher on the page: every misspelt word in view
+    // still gets its wave, wherever the view is scrolled to.
+    void wavesInScrolledTable()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        const std::unique_ptr<QQuickItem> flickable = scrolledEditor("textFormat: TextEdit.RichText; wrapMode: TextEdit.Wrap");
+        QVERIFY(flickable);
+        auto *edit = flickable->property("edit").value<QQuickItem *>();
+        edit->setProperty("text", before + u"<table><tr><td width=150>"_s + u"teh "_s.repeated(300)
+                                          + u"</td><td>short</td></tr><tr><td>one</td><td>two</td></tr></table>"_s + after);
+        QTextDocument *document = edit->property("textDocument").value<QQuickTextDocument *>()->textDocument();
+        QTRY_COMPARE(markedWords(document).size(), 300 + before.count(u"teh"_s) + after.count(u"teh"_s));
+        auto *overlay = edit->findChild<MisspellingOverlay *>();
+        QVERIFY(overlay);
+        // The marked words the view shows whole, in the edit's coordinates.
+        const auto wordsInView = [&](qreal top) {
+            QList<QRectF> words;
+            for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+                for (const QTextLayout::FormatRange &range : block.layout()->formats()) {
+                    if (!range.format.boolProperty(MisspelledProperty))
+                        continue;
+                    const QRectF start = positionRect(edit, block.position() + range.start);
+                    const QRectF end = positionRect(edit, block.position() + range.start + range.length);
+                    const QRectF word(start.left(), start.top(), end.left() - start.left(), start.height());
+                    if (word.top() >= top && word.bottom() <= top + 200)
+                        words << word;
+                }
+            }
+            return words;
+        };
+        QVERIFY(edit->height() > 1000);
+        for (const qreal contentY : {0.0, 300.0, 600.0, 900.0, edit->height() - 200}) {
+            flickable->setProperty("contentY", contentY);
+            const QList<QRectF> words = wordsInView(contentY);
+            QVERIFY(!words.isEmpty());
+            const auto waveUnder = [&](const QRectF &word) {
+                const QList<QRectF> waves = overlay->waveRects();
+                return std::any_of(waves.begin(), waves.end(), [&word](const QRectF &wave) {
+                    return wave.left() == word.left() && wave.right() == word.right() && wave.top() >= word.top()
+                        && wave.bottom() <= word.bottom() + 1;
+                });
+            };
+            QTRY_VERIFY2(std::all_of(words.begin(), words.end(), waveUnder),
+                         qPrintable(u"at %1: %2 words in view, %3 waves"_s.arg(contentY).arg(words.size()).arg(overlay->waveRects().size())));
+        }
     }
 
     void noDictionary()

@@ -21,6 +21,14 @@
 #include <QtTest/qtest.h>
 
 #include <platformtheme.h>
+#include <QtQuickTest/quicktest.h>
+#if defined(__SANITIZE_ADDRESS__)
+// What AddressSanitizer's allocator holds (its runtime has it; this compiler
+// ships no header that declares it).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
 #include <settings.h>
 #include <units.h>
 
@@ -61,6 +69,18 @@ public:
     }
 };
 Q_IMPORT_PLUGIN(CountingPlugin)
+
+// The bytes the process's allocations hold: what stays allocated, whether or
+// not the allocator has handed freed pages back.
+qint64 heldBytes()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+#endif
+}
 
 class TestTessaro : public QObject
 {
@@ -324,6 +344,7 @@ Column {
         icon->setProperty("color", tint);
         icon->setParentItem(window.contentItem());
         QCOMPARE(icon->property("valid").toBool(), true);
+        QVERIFY(!icon->property("symbolic").toBool());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QImage image = window.grabWindow();
@@ -406,6 +427,8 @@ Column {
         };
         icon->setProperty("source", QStringLiteral("document-open"));
         QVERIFY(icon->property("valid").toBool());
+        // Found as the theme's symbolic picture.
+        QVERIFY(icon->property("symbolic").toBool());
         QTRY_VERIFY(redPixels() > 20);
         // Untinted, the theme's own dark symbol.
         icon->setProperty("color", QColor(Qt::transparent));
@@ -440,9 +463,47 @@ Column {
         }
         icon->setProperty("source", QStringLiteral("no-such-icon-anywhere"));
         QVERIFY(!icon->property("valid").toBool());
+        QVERIFY(!icon->property("symbolic").toBool());
         QTRY_COMPARE(redPixels(), 0);
         icon->setProperty("source", QString());
         QVERIFY(!icon->property("valid").toBool());
+    }
+
+    void themeIconResizedHoldsLittle_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("step");
+        QTest::newRow("200 to 499 px by 1") << 200 << 499 << 1;
+        QTest::newRow("1024 to 2220 px by 4") << 1024 << 2220 << 4;
+    }
+    // An icon drawn at one size after another (bound to a window's size as
+    // that is dragged) keeps few of its pictures for later.
+    void themeIconResizedHoldsLittle()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, step);
+        QQuickWindow window;
+        window.resize(64, 64);
+        QQmlComponent component(&m_engine);
+        component.setData("import org.zorvan.tessaro as Tessaro\nTessaro.Icon { source: \"edit-find\" }", QUrl());
+        std::unique_ptr<QQuickItem> icon(qobject_cast<QQuickItem *>(component.create()));
+        QVERIFY2(icon, qPrintable(component.errorString()));
+        QVERIFY(icon->property("valid").toBool());
+        icon->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QQuickTest::qWaitForPolish(icon.get()));
+        const qint64 before = heldBytes();
+        for (int side = from; side <= to; side += step) {
+            icon->setSize(QSizeF(side, side));
+            QVERIFY(QQuickTest::qWaitForPolish(icon.get()));
+        }
+        icon->setSize(QSizeF(16, 16));
+        QVERIFY(QQuickTest::qWaitForPolish(icon.get()));
+        const qint64 held = heldBytes() - before;
+        QVERIFY2(held < 64 * 1024 * 1024, qPrintable(QStringLiteral("%1 MiB held").arg(held / 1048576.0)));
     }
 
     // A theme's pictures in another search path than its index (an
@@ -467,6 +528,8 @@ Column {
         for (const auto &[name, valid] : names) {
             icon->setProperty("source", QString::fromLatin1(name));
             QVERIFY2(icon->property("valid").toBool() == valid, name);
+            // Plain pictures, not symbolic ones.
+            QVERIFY2(!icon->property("symbolic").toBool(), name);
         }
     }
 

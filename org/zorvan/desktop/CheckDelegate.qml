@@ -39,11 +39,14 @@ T.CheckDelegate {
     icon.height: __iconSize
 
     // The full text while the label is elided. Any content item with a
-    // truncated property drives it, the module's own or an application's.
+    // truncated property drives it, the module's own or an application's;
+    // with nothing to say no tip opens.
     // qmllint disable missing-property
     T.ToolTip.visible: (Tessaro.Settings.tabletMode ? down : hovered) && (contentItem?.truncated ?? false)
+                       && T.ToolTip.text.length > 0
     // qmllint enable missing-property
-    T.ToolTip.text: (action as Tessaro.Action)?.tooltip ?? text
+    // An action's empty tip stands for none.
+    T.ToolTip.text: (action as Tessaro.Action)?.tooltip || text
     T.ToolTip.delay: Tessaro.Settings.tabletMode ? Application.styleHints.mousePressAndHoldInterval : Tessaro.Units.toolTipDelay
 
     // The label's id keeps Qt from deferring the content item, and a content
@@ -67,6 +70,10 @@ T.CheckDelegate {
             visible: controlRoot.display !== T.AbstractButton.TextOnly
                      && (controlRoot.icon.name !== "" || ("" + controlRoot.icon.source) !== "")
             source: controlRoot.icon.name !== "" ? controlRoot.icon.name : controlRoot.icon.source
+            // Without a colour of its own a symbolic theme icon takes the
+            // text's, as on the tool button; other pictures keep theirs.
+            color: symbolic && Qt.colorEqual(controlRoot.icon.color, "transparent")
+                   ? textLabel.color : controlRoot.icon.color
         }
 
         Label {

@@ -42,6 +42,12 @@ T.ComboBox {
     padding: 5
     leftPadding: editable && mirrored ? 24 : padding
     rightPadding: editable && !mirrored ? 24 : padding
+    // Above and below, the editor fills the native edit field, where the face
+    // paints the current text: a fixed padding would leave less than a line
+    // in a style with a thin frame. A background of the application's own
+    // takes the face's place, and its parent, without a change signal.
+    topPadding: styleitem?.parent === controlRoot ? styleitem.topPadding : undefined
+    bottomPadding: styleitem?.parent === controlRoot ? styleitem.bottomPadding : undefined
 
     delegate: MenuItem {
         required property var model
@@ -66,19 +72,22 @@ T.ComboBox {
     // The arrow is part of the painted face.
     indicator: Item {}
 
-    // Measures in the default font, not in the combo box's.
+    // Measures in the combo box's font, the one its face paints with.
     FontMetrics {
         id: fontMetrics
-    }
+        font: controlRoot.font
 
-    // The face is as wide as the widest item, measured again only when the
-    // number of items changes.
-    onCountChanged: {
-        let widest = 75
-        for (let i = 0; i < count; ++i)
-            widest = Math.max(widest, fontMetrics.boundingRect(controlRoot.textAt(i)).width)
-        styleitem.contentWidth = widest
+        // The face is as wide as the widest item, measured again when the
+        // number of items or the font changes.
+        function measure() {
+            let widest = 75
+            for (let i = 0; i < controlRoot.count; ++i)
+                widest = Math.max(widest, boundingRect(controlRoot.textAt(i)).width)
+            styleitem.contentWidth = widest
+        }
+        onFontChanged: measure()
     }
+    onCountChanged: fontMetrics.measure()
 
     // The open list keeps the highlighted row in view when keys or typing
     // move it; a row under the pointer is in view already.
@@ -91,6 +100,8 @@ T.ComboBox {
 
     contentItem: T.TextField {
         padding: 0
+        // A whole line of the font, which the combo box grows to hold.
+        implicitHeight: Math.ceil(contentHeight) + topPadding + bottomPadding
         text: controlRoot.editable ? controlRoot.editText : controlRoot.displayText
         enabled: controlRoot.editable
         autoScroll: controlRoot.editable

@@ -56,7 +56,12 @@ T.Dialog {
         }
     }
 
-    contentItem: Item {}
+    // A single child gives its size, as the template's own content item does;
+    // stated here, the size follows the child's as it changes.
+    contentItem: Item {
+        implicitWidth: children.length === 1 ? children[0].implicitWidth : 0
+        implicitHeight: children.length === 1 ? children[0].implicitHeight : 0
+    }
 
     // In a window of its own the dialog has no corners, border or shadow: the
     // window manager draws its frame. Without popupType it is in the scene.

@@ -30,6 +30,23 @@ T.Menu {
 
     delegate: MenuItem {}
 
+    // Highlights, and gives the keyboard to, the next row from the current
+    // one in the given direction (1 or -1) that is shown, enabled and takes
+    // focus (no separator), wrapping at the ends; false when there is none.
+    function __highlightNext(step: int): bool {
+        const count = control.count
+        let index = control.currentIndex < 0 ? (step > 0 ? -1 : count) : control.currentIndex
+        for (let n = 0; n < count; ++n) {
+            index = (index + step + count) % count
+            const row = control.itemAt(index)
+            if (row && row.visible && row.enabled && row.activeFocusOnTab) {
+                control.currentIndex = index
+                return true
+            }
+        }
+        return false
+    }
+
     // The list's id keeps Qt from deferring the content item, and a list the
     // application declares then arrives during completion without a change
     // signal: announce it, so that the rules below follow it.
@@ -110,6 +127,14 @@ T.Menu {
         currentIndex: control.currentIndex
         keyNavigationEnabled: true
         keyNavigationWraps: true
+        // Up and Down go to the next row that can be chosen, wrapping at the
+        // ends: the list's own navigation moves by index onto separators and
+        // disabled rows, the template's passes over hidden rows and does not
+        // wrap. The list holds the menu's focus, so that it has the first
+        // key too; the keys it leaves go on to the template.
+        focus: true
+        Keys.onUpPressed: event => event.accepted = control.__highlightNext(-1)
+        Keys.onDownPressed: event => event.accepted = control.__highlightNext(1)
 
         ScrollBar.vertical: ScrollBar {
             id: scrollbar
@@ -150,6 +175,32 @@ T.Menu {
             if (control.visible)
                 Qt.callLater(listview.raiseFlags)
         }
+    }
+
+    // When a closing popup's fade ends, Qt hands the focus back to the window's
+    // content, even when another popup took it during the fade: the next menu
+    // of the bar, a context menu opened meanwhile. Whatever holds the focus
+    // as the fade ends keeps it.
+    Connections {
+        id: focusKeeper
+        property Item holder: null
+        target: control.contentItem
+        function onVisibleChanged() {
+            // The menu leaves the window as its fade ends, just before the
+            // focus is handed back; nothing holds it while nothing took it.
+            const content = control.contentItem
+            const parent = control.parent
+            const item = parent && content && !content.visible && control.exit && control.exit.running
+                       ? parent.Window.activeFocusItem : null
+            focusKeeper.holder = item && item !== item.Window.contentItem ? item : null
+        }
+    }
+
+    onClosed: {
+        const item = focusKeeper.holder
+        focusKeeper.holder = null
+        if (item && item.visible && !item.activeFocus)
+            item.forceActiveFocus(Qt.PopupFocusReason)
     }
 
     enter: Transition {

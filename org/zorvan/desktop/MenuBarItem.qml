@@ -41,15 +41,21 @@ T.MenuBarItem {
             return true
         }
         sequence: controlRoot.Tessaro.MnemonicData.sequence
-        // Always a click, also on a checkable entry: it opens the entry's menu.
-        onActivated: controlRoot.clicked()
+        // As the template's own mnemonic does: a click, also on a checkable
+        // entry, then the trigger that opens the entry's menu.
+        onActivated: {
+            controlRoot.clicked()
+            controlRoot.triggered()
+        }
     }
 
     contentItem: Label {
         text: controlRoot.Tessaro.MnemonicData.richTextLabel
         font: controlRoot.font
-        color: controlRoot.hovered && !controlRoot.pressed ? Tessaro.Theme.highlightedTextColor
-                                                           : Tessaro.Theme.textColor
+        // The highlighted text colour only over the highlight: a hovered
+        // title need not be the highlighted one (another menu opened by key).
+        color: controlRoot.hovered && !controlRoot.pressed && (controlRoot.down || controlRoot.highlighted)
+               ? Tessaro.Theme.highlightedTextColor : Tessaro.Theme.textColor
         elide: Text.ElideRight
         visible: controlRoot.text.length > 0
         horizontalAlignment: Text.AlignHCenter

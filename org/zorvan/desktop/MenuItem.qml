@@ -79,7 +79,10 @@ T.MenuItem {
                      || controlRoot.icon.name !== ""
                      || controlRoot.icon.source.toString() !== ""
             source: controlRoot.icon.name !== "" ? controlRoot.icon.name : controlRoot.icon.source
-            color: controlRoot.icon.color
+            // Without a colour of its own a symbolic theme icon takes the
+            // text's, as on the tool button; other pictures keep theirs.
+            color: symbolic && Qt.colorEqual(controlRoot.icon.color, "transparent")
+                   ? label.color : controlRoot.icon.color
             selected: controlRoot.pressed
             Layout.preferredHeight: Tessaro.Settings.hasTransientTouchInput ? Tessaro.Units.iconSizes.smallMedium
                                                                           : Tessaro.Units.iconSizes.small
@@ -137,6 +140,9 @@ T.MenuItem {
         width: Tessaro.Units.iconSizes.small
         height: width
         visible: controlRoot.subMenu !== null
+        // In the text's colour, as the row's icon; the label may have gone
+        // with a content item the application replaced.
+        color: !symbolic ? "transparent" : label ? label.color : Tessaro.Theme.textColor
     }
 
     indicator: Private.CheckIndicator {

@@ -6,9 +6,18 @@ import org.zorvan.halvex.private as StylePrivate
 T.ScrollView {
     id: controlRoot
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            contentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+    // Only a shown background counts: the hidden frame's border would make
+    // the view, while it is being laid out, wider than content bound to its
+    // available size ("contentWidth: availableWidth"), and that binding
+    // would then loop through the view's width. A text area that wraps
+    // takes the view's width, and its text's width follows: the view asks it
+    // for its frame's width alone, and neither grows to the unwrapped text
+    // nor shrinks with the wrapped one.
+    implicitWidth: Math.max((internal.frame ? implicitBackgroundWidth : 0) + leftInset + rightInset,
+                            (internal.wrappedText ? internal.wrappedText.implicitBackgroundWidth + internal.wrappedText.leftInset
+                                                    + internal.wrappedText.rightInset
+                                                  : contentWidth) + leftPadding + rightPadding)
+    implicitHeight: Math.max((internal.frame ? implicitBackgroundHeight : 0) + topInset + bottomInset,
                              contentHeight + topPadding + bottomPadding)
 
     // The view's own colours only while a background is shown.
@@ -37,6 +46,12 @@ T.ScrollView {
             // native frame's, or the paddings of another background that has
             // them; one without such members gives none.
             readonly property Item frame: controlRoot.background?.visible ? controlRoot.background : null
+            // The one content item, when it is a text area that wraps.
+            readonly property T.TextArea wrappedText: {
+                const children = controlRoot.contentChildren
+                const text = children.length === 1 ? children[0] as T.TextArea : null
+                return text !== null && text.wrapMode !== TextEdit.NoWrap ? text : null
+            }
             // qmllint disable missing-property
             readonly property real frameTop: frame?.topPadding ?? 0
             readonly property real frameLeft: frame?.leftPadding ?? 0

@@ -18,10 +18,14 @@ T.SpinBox {
     implicitHeight: Math.max(background ? styleitem.fullRectSizeHint.height : 0, implicitBackgroundHeight + topInset + bottomInset)
 
     padding: 6
-    // Whole numbers: the edit rectangle is integral, and fractional paddings
-    // can make the layout loop on polish.
+    // The editor fills the native edit field, as a widget spin box's line
+    // edit does: a fixed padding would leave less than a line in a style with
+    // a thin frame. Whole numbers: the edit rectangle is integral, and
+    // fractional paddings can make the layout loop on polish.
     leftPadding: background ? Math.round(Math.max(0, styleitem.editRect.left - styleitem.x)) : undefined
     rightPadding: background ? Math.round(Math.max(0, styleitem.x + styleitem.width - styleitem.editRect.right)) : undefined
+    topPadding: background ? Math.round(Math.max(0, styleitem.editRect.top - styleitem.y)) : undefined
+    bottomPadding: background ? Math.round(Math.max(0, styleitem.y + styleitem.height - styleitem.editRect.bottom)) : undefined
 
     hoverEnabled: true
     wheelEnabled: true

@@ -36,7 +36,13 @@ T.TabBar {
         orientation: ListView.Horizontal
         boundsBehavior: Flickable.StopAtBounds
         flickableDirection: Flickable.AutoFlickIfNeeded
-        snapMode: ListView.SnapToItem
+        // Tabs that do not fit scroll inside the bar, never over what is
+        // beside it.
+        clip: true
+        // No snapping: the list snaps an entry to the start of the highlight
+        // range, not its own, which would scroll a bar whose first tab is
+        // current past that tab as soon as the tabs are laid out.
+        snapMode: ListView.NoSnap
 
         highlightMoveDuration: 0
         highlightRangeMode: ListView.ApplyRange

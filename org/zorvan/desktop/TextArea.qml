@@ -16,10 +16,19 @@ T.TextArea {
     Tessaro.Theme.inherit: false
 
     // The placeholder's width counts even while it is hidden, so a field does
-    // not shrink once the user starts typing.
-    implicitWidth: Math.max(contentWidth + leftPadding + rightPadding,
-                            implicitBackgroundWidth + leftInset + rightInset,
-                            placeholder.implicitWidth + leftPadding + rightPadding)
+    // not shrink once the user starts typing. A text area that scrolls in a
+    // flickable (its background then lies in the flickable) is as wide as
+    // the view, and its implicit width is the width it scrolls over: wrapped,
+    // that is its text's alone, so that it never scrolls sideways.
+    implicitWidth: {
+        const textWidth = contentWidth + leftPadding + rightPadding
+        const flickable = background !== null ? background.parent as Flickable : null
+        if (wrapMode !== TextEdit.NoWrap && flickable !== null)
+            return textWidth
+        return Math.max(textWidth,
+                        implicitBackgroundWidth + leftInset + rightInset,
+                        placeholder.implicitWidth + leftPadding + rightPadding)
+    }
     implicitHeight: Math.max(contentHeight + topPadding + bottomPadding,
                              implicitBackgroundHeight + topInset + bottomInset,
                              placeholder.implicitHeight + topPadding + bottomPadding)

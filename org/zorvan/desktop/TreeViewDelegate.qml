@@ -52,11 +52,14 @@ T.TreeViewDelegate {
     indicator: mainIndicator.item as Item
 
     // The full text while the label is elided. Any content item with a
-    // truncated property drives it, the module's own or an application's.
+    // truncated property drives it, the module's own or an application's;
+    // with nothing to say no tip opens.
     // qmllint disable missing-property
     T.ToolTip.visible: (Tessaro.Settings.tabletMode ? down : hovered) && (contentItem?.truncated ?? false)
+                       && T.ToolTip.text.length > 0
     // qmllint enable missing-property
-    T.ToolTip.text: (action as Tessaro.Action)?.tooltip ?? controlRoot.model.display
+    // An action's empty tip stands for none.
+    T.ToolTip.text: (action as Tessaro.Action)?.tooltip || controlRoot.model.display
     T.ToolTip.delay: Tessaro.Settings.tabletMode ? Application.styleHints.mousePressAndHoldInterval : Tessaro.Units.toolTipDelay
 
     // The label's id keeps Qt from deferring the content item, and a content
@@ -136,6 +139,10 @@ T.TreeViewDelegate {
             Layout.preferredHeight: controlRoot.icon.height
             Layout.preferredWidth: controlRoot.icon.width
             selected: controlRoot.highlighted || controlRoot.checked || (controlRoot.pressed && !controlRoot.checked)
+            // Without a colour of its own a symbolic theme icon takes the
+            // text's, as on the tool button; other pictures keep theirs.
+            color: symbolic && Qt.colorEqual(controlRoot.icon.color, "transparent")
+                   ? textLabel.color : controlRoot.icon.color
         }
 
         Label {

@@ -109,6 +109,39 @@ Item {
             }
         }
     }
+    // Content as wide as the view (and as high), the usual way, in an
+    // item the view fills.
+    Component {
+        id: viewWideComponent
+        Item {
+            property alias view: viewWide
+            property alias text: viewWideLabel.text
+            property bool framed
+            ScrollView {
+                id: viewWide
+                anchors.fill: parent
+                Tessaro.StyleHints.showFramedBackground: framed
+                contentWidth: availableWidth
+                Label { id: viewWideLabel; text: "hello" }
+            }
+        }
+    }
+    Component {
+        id: viewSizedComponent
+        Item {
+            property alias view: viewSized
+            property alias text: viewSizedLabel.text
+            property bool framed
+            ScrollView {
+                id: viewSized
+                anchors.fill: parent
+                Tessaro.StyleHints.showFramedBackground: framed
+                contentWidth: availableWidth
+                contentHeight: availableHeight
+                Label { id: viewSizedLabel; text: "hello" }
+            }
+        }
+    }
     Component { id: flickableComponent; Flickable { contentWidth: 600; contentHeight: 600 } }
     Component { id: rectangleComponent; Rectangle { color: "white" } }
     Component { id: styleItemComponent; StylePrivate.StyleItem {} }
@@ -380,6 +413,41 @@ Item {
             verify(frame.hasFocus)
             mouseWheel(view, 50, 50, 0, -120)
             tryVerify(() => flickable.contentY > 0)
+        }
+
+        function test_contentAsWideAsView_data() {
+            const tall = Array(40).fill("hello").join("\n")
+            return [
+                { tag: "wide", component: viewWideComponent },
+                { tag: "wide, framed", component: viewWideComponent, framed: true },
+                { tag: "wide, taller than the view", component: viewWideComponent, text: tall, scrolls: true },
+                { tag: "wide and high", component: viewSizedComponent, high: true },
+                { tag: "wide and high, framed", component: viewSizedComponent, framed: true, high: true }
+            ]
+        }
+
+        // Content bound to the view's available size is as wide (and as
+        // high) as the view, follows it, and prints nothing.
+        function test_contentAsWideAsView(data) {
+            const holder = createTemporaryObject(data.component, root, {
+                x: 20, y: 20, width: 200, height: 150, framed: !!data.framed, text: data.text ?? "hello"
+            })
+            verify(holder)
+            const view = holder.view
+            const flickable = view.contentItem
+            for (const size of [{ width: 200, height: 150 }, { width: 120, height: 90 }, { width: 300, height: 200 }]) {
+                holder.width = size.width
+                holder.height = size.height
+                settle()
+                const what = size.width + " by " + size.height
+                compare(view.contentWidth, view.availableWidth, what)
+                compare(flickable.contentWidth, view.availableWidth, what)
+                verify(!view.ScrollBar.horizontal.visible, what)
+                compare(view.ScrollBar.vertical.visible, !!data.scrolls, what)
+                if (data.high)
+                    compare(flickable.contentHeight, view.availableHeight, what)
+                compare(view.implicitWidth, view.width, what)
+            }
         }
 
         // The wheel scrolls the content.

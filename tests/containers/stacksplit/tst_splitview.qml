@@ -82,6 +82,11 @@ Item {
             return horizontal ? { x: at, y: view.height / 2 } : { x: view.width / 2, y: at }
         }
 
+        function middle(view, handle) {
+            return view.orientation === Qt.Horizontal ? { x: handle.x + handle.width / 2, y: view.height / 2 }
+                                                      : { x: view.width / 2, y: handle.y + handle.height / 2 }
+        }
+
         function hoversAt(view, handle, offset) {
             const p = across(view, handle, offset)
             mouseMove(view, p.x, p.y)
@@ -121,22 +126,45 @@ Item {
                     data.orientation === Qt.Horizontal ? handle.height : handle.width)
         }
 
-        // A drag on the handle resizes the panes. (Qt's split view takes a
-        // press only on the handle itself: the band widens the hover alone.)
-        function test_drag() {
-            const view = makeView(Qt.Horizontal)
+        function test_drag_data() {
+            const rows = []
+            for (const orientation of [Qt.Horizontal, Qt.Vertical]) {
+                const name = orientation === Qt.Horizontal ? "horizontal, " : "vertical, "
+                rows.push({ tag: name + "on the handle", orientation: orientation, offset: 0, drags: true },
+                          { tag: name + "6 before", orientation: orientation, offset: -6, drags: true },
+                          { tag: name + "6 after", orientation: orientation, offset: 6, drags: true },
+                          { tag: name + "7 before", orientation: orientation, offset: -7, drags: false },
+                          { tag: name + "7 after", orientation: orientation, offset: 7, drags: false },
+                          { tag: name + "12 before, hovered", orientation: orientation, offset: -12, hovered: true, drags: true },
+                          { tag: name + "12 after, hovered", orientation: orientation, offset: 12, hovered: true, drags: true },
+                          { tag: name + "13 after, from the handle", orientation: orientation, offset: 13, hovered: true, drags: false })
+            }
+            return rows
+        }
+
+        // A press anywhere in the band that takes the pointer starts a drag
+        // that resizes the panes; outside it, nothing.
+        function test_drag(data) {
+            const view = makeView(data.orientation)
             const handle = handleOf(view)
+            const horizontal = data.orientation === Qt.Horizontal
             const first = view.itemAt(0)
-            const before = first.width
-            const x = handle.x + handle.width / 2
+            const size = () => horizontal ? first.width : first.height
+            const before = size()
+            const p = data.offset === 0 ? middle(view, handle) : across(view, handle, data.offset)
             away(view)
-            mouseMove(view, x, 50)
-            mousePress(view, x, 50)
-            verify(handle.T.SplitHandle.pressed)
-            for (let dx = 5; dx <= 30; dx += 5)
-                mouseMove(view, x + dx, 50)
-            mouseRelease(view, x + 30, 50)
-            compare(first.width, before + 30)
+            if (data.hovered) {
+                const on = middle(view, handle)
+                mouseMove(view, on.x, on.y)
+                verify(handle.T.SplitHandle.hovered)
+            }
+            mouseMove(view, p.x, p.y)
+            mousePress(view, p.x, p.y)
+            compare(handle.T.SplitHandle.pressed, data.drags)
+            for (let d = 5; d <= 30; d += 5)
+                mouseMove(view, p.x + (horizontal ? d : 0), p.y + (horizontal ? 0 : d))
+            mouseRelease(view, p.x + (horizontal ? 30 : 0), p.y + (horizontal ? 0 : 30))
+            compare(size(), before + (data.drags ? 30 : 0))
         }
 
         // The larger of the background and the content, each with its

@@ -28,6 +28,31 @@ Item {
             }
         }
     }
+    // Seven tabs that do not fit their bar, a button beside it and a gap
+    // on either side of the bar, where nothing of the bar may show.
+    Component {
+        id: overfullComponent
+        Row {
+            property bool mirror: false
+            property alias bar: overfullBar
+            x: 30
+            spacing: 30
+            LayoutMirroring.enabled: mirror
+            LayoutMirroring.childrenInherit: true
+            TabBar {
+                id: overfullBar
+                width: 250
+                Repeater {
+                    model: ["Alpha", "Bravo", "Charlie", "Delta", "Echo", "Foxtrot", "Golf"]
+                    TabButton {
+                        required property string modelData
+                        text: modelData
+                    }
+                }
+            }
+            Button { text: "Button" }
+        }
+    }
     Component { id: emptyBarComponent; TabBar {} }
     Component { id: tabComponent; TabButton {} }
     Component { id: sizedComponent; Item {} }
@@ -382,6 +407,48 @@ Item {
             verify(list.contentX > 0)
             bar.currentIndex = 0
             tryCompare(list, "contentX", 0)
+        }
+
+        function test_overfull_data() {
+            return [
+                { tag: "left to right", mirror: false },
+                { tag: "mirrored", mirror: true }
+            ]
+        }
+
+        // A bar narrower than its tabs opens at its first tab, keeps the
+        // current tab whole and inside the 40-pixel margins as far as its
+        // ends allow, and shows nothing outside its own rectangle.
+        function test_overfull(data) {
+            const row = createTemporaryObject(overfullComponent, root, { mirror: data.mirror })
+            const bar = row.bar
+            const list = bar.contentItem
+            waitForItemPolished(list)
+            verify(list.contentWidth > bar.width)
+            // Whole, and inside the margins unless the list is at an end.
+            const inView = (tab) => {
+                const x = tab.mapToItem(bar, 0, 0).x
+                const atEnd = list.contentX === list.originX
+                        || list.contentX === list.originX + list.contentWidth - list.width
+                return x >= 0 && x + tab.width <= bar.width
+                        && (atEnd || (x >= 40 && x + tab.width <= bar.width - 40))
+            }
+            const check = (what) => {
+                // The list moves to the current tab on its next frames.
+                tryVerify(() => inView(bar.itemAt(bar.currentIndex)), 2000, what + ": the current tab in view")
+                const image = grabImage(root)
+                verify(Util.nonUniformPixels(image, row.x + bar.x, row.y, bar.width, bar.height) > 0, what + ": the tabs shown")
+                for (const gap of [row.x + bar.x - 30, row.x + bar.x + bar.width])
+                    compare(Util.nonUniformPixels(image, gap, row.y, 30, bar.height), 0, what + ": nothing beside the bar at " + gap)
+            }
+            compare(bar.currentIndex, 0)
+            const first = bar.itemAt(0)
+            compare(first.mapToItem(bar, 0, 0).x, data.mirror ? bar.width - first.width : 0)
+            check("opened")
+            for (const index of [3, 6, 0, 4, 1]) {
+                bar.currentIndex = index
+                check("tab " + index)
+            }
         }
 
         // The grab helper crops the window by an item's own x and y, so

@@ -61,8 +61,7 @@ TestCase {
         verify(spin.hoverEnabled);
         verify(spin.wheelEnabled);
         compare(spin.inputMethodHints, Qt.ImhFormattedNumbersOnly);
-        compare(spin.topPadding, 6);
-        compare(spin.bottomPadding, 6);
+        compare(spin.padding, 6);
         compare(spin.contentItem.validator, spin.validator);
         verify(!spin.contentItem.readOnly);
         verify(spin.contentItem.selectByMouse);
@@ -75,14 +74,37 @@ TestCase {
         compare(spin.width, spin.implicitWidth);
     }
 
-    // At its implicit size the editor has room for its text.
-    function test_editorFits() {
-        const spin = createSpin({ from: 0, to: 100000, value: 100000 });
+    // At its implicit size the editor fills the native edit field and holds
+    // a whole line of its font: with the default and a large font, set at
+    // once or while shown.
+    function test_editorFits_data() {
+        return [
+            { tag: "default font", font: 0 },
+            { tag: "large font", font: 30 },
+            { tag: "large font set while shown", font: 30, later: true },
+        ];
+    }
+
+    function test_editorFits(data) {
+        const props = { from: 0, to: 100000, value: 100000 };
+        if (data.font && !data.later)
+            props["font.pixelSize"] = data.font;
+        const spin = createSpin(props);
+        if (data.later)
+            spin.font.pixelSize = data.font;
+        waitForRendering(spin);
         const editor = spin.contentItem;
+        const metrics = Qt.createQmlObject("import QtQuick; FontMetrics {}", spin);
+        metrics.font = spin.font;
+        const line = Math.ceil(metrics.height);
+        compare(spin.height, spin.implicitHeight);
         compare(editor.height, spin.height - spin.topPadding - spin.bottomPadding);
-        expectFailContinue("", "the native-style item's spin box size leaves no room for the paddings");
-        verify(editor.height >= editor.contentHeight,
-               "editor " + editor.height + " high for text " + editor.contentHeight + " high");
+        verify(editor.height >= line, "editor " + editor.height + " high for a line " + line + " high");
+        const field = spin.background.editRect;
+        compare(editor.y, field.y);
+        compare(editor.height, field.height);
+        compare(editor.x, field.x);
+        compare(editor.width, field.width);
     }
 
     function test_stateMask_data() {
@@ -154,6 +176,14 @@ TestCase {
         style.editRect = Qt.rect(style.x, 0, style.width - data.difference, style.height);
         compare(spin.rightPadding, data.padding);
         compare(1 / spin.rightPadding, data.padding === 0 ? Infinity : 1 / data.padding);
+        // Above and below alike.
+        style.editRect = Qt.rect(0, style.y + data.difference, style.width, style.height - data.difference - 6);
+        compare(spin.topPadding, data.padding);
+        compare(1 / spin.topPadding, data.padding === 0 ? Infinity : 1 / data.padding);
+        compare(spin.bottomPadding, 6);
+        style.editRect = Qt.rect(0, style.y, style.width, style.height - data.difference);
+        compare(spin.bottomPadding, data.padding);
+        compare(1 / spin.bottomPadding, data.padding === 0 ? Infinity : 1 / data.padding);
     }
 
     function test_contentSizeIsInteger() {

@@ -19,6 +19,39 @@ TestCase {
         TextArea {}
     }
 
+    readonly property string paragraph: "A paragraph long enough to wrap onto more lines than a view 100 pixels high "
+                                        + "shows, even where the view is wider than the frame of two hundred pixels, "
+                                        + "so that the view scrolls it up and down."
+
+    // The usual way to give a text area scroll bars, and the text area
+    // attached to a flickable of the application's.
+    Component {
+        id: scrolledComponent
+        ScrollView {
+            property alias area: scrolledArea
+            property int wrap
+            height: 100
+            TextArea {
+                id: scrolledArea
+                text: testCase.paragraph
+                wrapMode: wrap
+            }
+        }
+    }
+    Component {
+        id: flickedComponent
+        Flickable {
+            property alias area: flickedArea
+            property int wrap
+            height: 100
+            T.TextArea.flickable: TextArea {
+                id: flickedArea
+                text: testCase.paragraph
+                wrapMode: wrap
+            }
+        }
+    }
+
     Component {
         id: plainItemComponent
         Item {
@@ -102,6 +135,75 @@ TestCase {
             verify(!placeholder.visible);
             verify(area.implicitWidth >= placeholder.implicitWidth + 12);
         }
+    }
+
+    function test_scrolled_data() {
+        const rows = [];
+        for (const width of [80, 150, 210, 214, 400]) {
+            rows.push({ tag: "scroll view " + width + ", wrapping", component: scrolledComponent, width: width, wrap: TextEdit.Wrap });
+            rows.push({ tag: "scroll view " + width + ", not wrapping", component: scrolledComponent, width: width, wrap: TextEdit.NoWrap });
+        }
+        rows.push({ tag: "scroll view 150, word wrap, placeholder", component: scrolledComponent, width: 150, wrap: TextEdit.WordWrap,
+                    text: "", placeholder: "A placeholder far wider than the view, which wraps inside it" });
+        rows.push({ tag: "flickable 150, wrapping", component: flickedComponent, width: 150, wrap: TextEdit.Wrap });
+        rows.push({ tag: "flickable 150, not wrapping", component: flickedComponent, width: 150, wrap: TextEdit.NoWrap });
+        return rows;
+    }
+
+    // A wrapping text area that scrolls fills the view's width and never
+    // scrolls sideways, however narrow the view; one that does not wrap
+    // scrolls as wide as its text.
+    function test_scrolled(data) {
+        const view = createTemporaryObject(data.component, testCase, {
+            width: data.width, wrap: data.wrap, "area.text": data.text ?? testCase.paragraph, "area.placeholderText": data.placeholder ?? ""
+        });
+        verify(view);
+        const area = view.area;
+        const flickable = view.contentItem instanceof Flickable ? view.contentItem : view;
+        waitForItemPolished(flickable);
+        const viewWidth = flickable.width;
+        const horizontalBar = view instanceof T.ScrollView ? view.ScrollBar.horizontal : null;
+        // How far a drag to the left moves the text sideways.
+        const dragSideways = () => {
+            const before = flickable.contentX;
+            mouseDrag(flickable, viewWidth / 2, 50, -viewWidth / 3, 0);
+            tryVerify(() => !flickable.moving);
+            return flickable.contentX - before;
+        };
+        if (data.wrap === TextEdit.NoWrap) {
+            compare(flickable.contentWidth, area.contentWidth + area.leftPadding + area.rightPadding);
+            verify(flickable.contentWidth > viewWidth);
+            verify(!horizontalBar || horizontalBar.visible);
+            verify(dragSideways() > 0);
+            return;
+        }
+        compare(area.width, viewWidth);
+        if (horizontalBar)
+            compare(viewWidth, view.availableWidth);
+        verify(flickable.contentWidth <= viewWidth, "content " + flickable.contentWidth + " wide in " + viewWidth);
+        verify(!horizontalBar || !horizontalBar.visible);
+        compare(dragSideways(), 0);
+    }
+
+    function test_scrolledUnsized_data() {
+        return [
+            { tag: "text taller than the view", text: testCase.paragraph, bar: true },
+            { tag: "empty", text: "", bar: false }
+        ];
+    }
+
+    // A scroll view given no width is as wide as the frame of a wrapping
+    // text area: neither as wide as its text unwrapped nor narrower.
+    function test_scrolledUnsized(data) {
+        const view = createTemporaryObject(scrolledComponent, testCase, { wrap: TextEdit.Wrap, "area.text": data.text });
+        verify(view);
+        waitForItemPolished(view.contentItem);
+        const area = view.area;
+        compare(view.ScrollBar.vertical.visible, data.bar);
+        compare(area.width, area.implicitBackgroundWidth);
+        compare(view.width, area.implicitBackgroundWidth + view.leftPadding + view.rightPadding);
+        verify(view.contentItem.contentWidth <= area.width);
+        verify(!view.ScrollBar.horizontal.visible);
     }
 
     function test_colors() {
