@@ -17,6 +17,8 @@
 #include <QtQuickTemplates2/private/qquickpopupitem_p_p.h>
 #include <QtQuickTemplates2/private/qquicktheme_p.h>
 
+#include <utility>
+
 namespace Tessaro::Platform {
 
 namespace {
@@ -161,6 +163,24 @@ public:
     // window and object, however many themes there are.
     QHash<QObject *, QSet<PlatformTheme *>> leaving;
 
+    // Themes that look for their ancestor again once control is back in the
+    // event loop, when the moves under way are over. One queued pass serves
+    // them all, however many ask and however often: ending a tree asks it of
+    // every theme below each item that goes, and Qt looks through its whole
+    // queue of posted events for those of each object that ends with some
+    // pending, so an event per theme would make a tree's end take time with
+    // the square of its size. Held weakly: a theme that ends first is left
+    // out.
+    void resolveLater(PlatformTheme *theme)
+    {
+        if (theme->m_resolvePending)
+            return;
+        theme->m_resolvePending = true;
+        if (m_pending.isEmpty())
+            QMetaObject::invokeMethod(this, &ThemeChangeWatcher::resolvePending, Qt::QueuedConnection);
+        m_pending.append(theme);
+    }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -168,7 +188,7 @@ protected:
             const auto it = leaving.constFind(static_cast<QChildEvent *>(event)->child());
             if (it != leaving.constEnd()) {
                 for (PlatformTheme *theme : *it)
-                    QMetaObject::invokeMethod(theme, &PlatformTheme::resolveParent, Qt::QueuedConnection);
+                    resolveLater(theme);
             }
             return false;
         }
@@ -187,6 +207,19 @@ protected:
     }
 
 private:
+    // In the order they asked. Those that ask while the pass runs wait for
+    // the next one.
+    void resolvePending()
+    {
+        const QList<QPointer<PlatformTheme>> pending = std::exchange(m_pending, {});
+        for (const auto &theme : pending) {
+            if (theme) {
+                theme->m_resolvePending = false;
+                theme->resolveParent();
+            }
+        }
+    }
+
     // A control takes its font when it is made, from its parents and in the
     // end from the application font; it does not hear of a later change of
     // that font. When the window hears of it, its controls resolve theirs
@@ -238,6 +271,7 @@ private:
     }
 
 private:
+    QList<QPointer<PlatformTheme>> m_pending;
     QHash<QQuickPopup *, QQuickItem *> m_popupParents;
     Colors m_colors[PlatformTheme::Complementary + 1];
     bool m_valid = false;
@@ -401,9 +435,7 @@ void PlatformTheme::resolveParent()
             m_leaving.append(object);
         }
         if (watchEnd) {
-            m_connections.append(connect(object, &QObject::destroyed, this, [this] {
-                QMetaObject::invokeMethod(this, &PlatformTheme::resolveParent, Qt::QueuedConnection);
-            }));
+            m_connections.append(connect(object, &QObject::destroyed, this, &PlatformTheme::resolveParentLater));
         }
         object = themeParentOf(object);
     }
@@ -412,9 +444,7 @@ void PlatformTheme::resolveParent()
     m_parent = found;
     if (found) {
         m_parentConnection = connect(found, &PlatformTheme::colorSetChanged, this, [this] { updateEffective(); });
-        m_connections.append(connect(found, &QObject::destroyed, this, [this] {
-            QMetaObject::invokeMethod(this, &PlatformTheme::resolveParent, Qt::QueuedConnection);
-        }));
+        m_connections.append(connect(found, &QObject::destroyed, this, &PlatformTheme::resolveParentLater));
     }
     updateEffective();
 }
@@ -443,7 +473,15 @@ void PlatformTheme::parentMoved(bool toParent)
     if (toParent)
         resolveParent();
     else
-        QMetaObject::invokeMethod(this, &PlatformTheme::resolveParent, Qt::QueuedConnection);
+        resolveParentLater();
+}
+
+void PlatformTheme::resolveParentLater()
+{
+    // Without the watcher (the application is ending) there is no event loop
+    // left to come back to.
+    if (auto *watcher = ThemeChangeWatcher::instance(false))
+        watcher->resolveLater(this);
 }
 
 void PlatformTheme::stopWatchingChain(ThemeChangeWatcher *watcher)

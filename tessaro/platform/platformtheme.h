@@ -89,6 +89,8 @@ private:
     friend class ThemeChangeWatcher;
     void stopWatchingItems();
     void resolveParent();
+    // Once control is back in the event loop.
+    void resolveParentLater();
     void parentMoved(bool toParent);
     void updateEffective(bool paletteChanged = false);
     void watchChain(QObject *from, QObject *to);
@@ -110,6 +112,8 @@ private:
     // Whether `colorSet` or `inherit` was ever written: only such a theme is
     // one that the themes below it follow.
     bool m_explicit = false;
+    // Whether the watcher's next queued pass resolves this theme's ancestor.
+    bool m_resolvePending = false;
 };
 
 } // namespace Tessaro::Platform

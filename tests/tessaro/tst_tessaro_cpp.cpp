@@ -1,7 +1,9 @@
 // The framework seen from C++: theme colours against the palette, palette
-// changes, wheel events, and icons drawn from values QML cannot make (QIcon,
+// changes, what ending many themed items leaves in the queue of posted
+// events, wheel events, and icons drawn from values QML cannot make (QIcon,
 // QImage) or from files whose decoding the test counts.
 #include <QtCore/private/qobject_p.h>
+#include <QtCore/private/qthread_p.h>
 #include <QtCore/qdir.h>
 #include <QtCore/qscopeguard.h>
 #include <QtCore/qtemporarydir.h>
@@ -31,6 +33,10 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 #include <settings.h>
 #include <units.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 using Tessaro::Platform::PlatformTheme;
 
@@ -80,6 +86,16 @@ qint64 heldBytes()
     const struct mallinfo2 info = mallinfo2();
     return qint64(info.uordblks + info.hblkhd);
 #endif
+}
+
+// The queued calls waiting in this thread's queue of posted events.
+qsizetype queuedCalls()
+{
+    const QObject here;
+    const QThreadData *data = QObjectPrivate::get(&here)->threadData.loadRelaxed();
+    return std::count_if(data->postEventList.cbegin(), data->postEventList.cend(), [](const QPostEvent &posted) {
+        return posted.event && posted.event->type() == QEvent::MetaCall;
+    });
 }
 
 class TestTessaro : public QObject
@@ -305,6 +321,141 @@ Column {
         QVERIFY2(column, qPrintable(component.errorString()));
         column->setParentItem(window.contentItem());
         QCOMPARE(filters(), before);
+    }
+
+    // Ending a page of themed items, an open menu of many rows, or the
+    // visual parent of items that outlive it leaves a few queued calls in
+    // the thread's queue, however many themes it held: Qt looks through the
+    // whole queue for the events of each object that ends with some pending.
+    // The themes that outlive it still follow where they are put, also when
+    // they are moved again before the event loop runs.
+    void teardownQueuesFewCalls_data()
+    {
+        QTest::addColumn<QByteArray>("shape");
+        QTest::addColumn<int>("count");
+        for (const int count : {50, 1000}) {
+            for (const char *shape : {"tree", "open menu", "outliving"})
+                QTest::addRow("%s, %d", shape, count) << QByteArray(shape) << count;
+        }
+    }
+
+    void teardownQueuesFewCalls()
+    {
+        QFETCH(QByteArray, shape);
+        QFETCH(int, count);
+        QQuickWindow window;
+        window.resize(200, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QQmlComponent component(&m_engine);
+        component.setData(shape == "open menu" ? R"(
+import QtQuick
+import QtQuick.Templates as T
+import org.zorvan.tessaro as Tessaro
+Item {
+    property int rows
+    property alias menu: menu
+    T.Menu {
+        id: menu
+        height: 150
+        Tessaro.Theme.colorSet: Tessaro.Theme.View
+        Tessaro.Theme.inherit: false
+        contentItem: ListView { model: menu.contentModel; clip: true }
+        Repeater {
+            model: rows
+            T.MenuItem {
+                id: row
+                text: index
+                contentItem: Text { text: row.text; color: Tessaro.Theme.textColor }
+                background: Rectangle { color: row.highlighted ? Tessaro.Theme.highlightColor : Tessaro.Theme.backgroundColor }
+            }
+        }
+    }
+})" : R"(
+import QtQuick
+import org.zorvan.tessaro as Tessaro
+Item {
+    property int rows
+    Tessaro.Theme.colorSet: Tessaro.Theme.View
+    Tessaro.Theme.inherit: false
+    Repeater {
+        model: rows
+        Item {
+            Tessaro.Theme.colorSet: index % 2 ? Tessaro.Theme.Button : Tessaro.Theme.Window
+            Tessaro.Theme.inherit: index % 3 === 0
+            Item { property color seen: Tessaro.Theme.textColor }
+        }
+    }
+})", QUrl());
+        std::unique_ptr<QQuickItem> root(
+            qobject_cast<QQuickItem *>(component.createWithInitialProperties({{QStringLiteral("rows"), count}})));
+        QVERIFY2(root, qPrintable(component.errorString()));
+        root->setParentItem(window.contentItem());
+        // Shown by the root, owned elsewhere.
+        std::vector<std::unique_ptr<QQuickItem>> outliving;
+        if (shape == "outliving") {
+            for (int i = 0; i < count; ++i) {
+                outliving.emplace_back(new QQuickItem);
+                outliving.back()->setParentItem(root.get());
+                QCOMPARE(PlatformTheme::get(outliving.back().get())->colorSet(), PlatformTheme::View);
+            }
+        }
+        if (auto *menu = root->property("menu").value<QObject *>()) {
+            QMetaObject::invokeMethod(menu, "open");
+            QTRY_VERIFY(menu->property("opened").toBool());
+        }
+        // The themes of the tree the root shows: its items, the popup's
+        // items and their parts.
+        QList<PlatformTheme *> themes;
+        QSet<QObject *> seen;
+        QList<QObject *> pending{root.get()};
+        while (!pending.isEmpty()) {
+            QObject *object = pending.takeLast();
+            if (seen.contains(object))
+                continue;
+            seen.insert(object);
+            if (PlatformTheme *theme = PlatformTheme::get(object, false))
+                themes.append(theme);
+            pending.append(object->children());
+            if (auto *item = qobject_cast<QQuickItem *>(object)) {
+                for (QQuickItem *child : item->childItems())
+                    pending.append(child);
+            } else if (auto *content = object->property("contentItem").value<QQuickItem *>()) {
+                pending.append(content->parentItem());
+            }
+        }
+        QVERIFY(themes.size() >= count);
+
+        QCoreApplication::sendPostedEvents();
+        const qsizetype before = queuedCalls();
+        qsizetype most = before;
+        {
+            // Counted as each theme ends, before Qt drops its own posted
+            // events.
+            QObject context;
+            for (PlatformTheme *theme : themes)
+                connect(theme, &QObject::destroyed, &context, [&most] { most = std::max(most, queuedCalls()); });
+            root.reset();
+        }
+        most = std::max(most, queuedCalls());
+        QVERIFY2(most - before <= 2, qPrintable(QStringLiteral("%1 calls queued").arg(most - before)));
+
+        QQuickItem other(window.contentItem());
+        PlatformTheme::get(&other)->setInherit(false);
+        PlatformTheme::get(&other)->setColorSet(PlatformTheme::Header);
+        for (std::size_t i = 0; i < outliving.size(); i += 2)
+            outliving[i]->setParentItem(&other);
+        // Out of every tree, the others take their own set.
+        const auto followed = [&outliving] {
+            for (std::size_t i = 0; i < outliving.size(); ++i) {
+                if (PlatformTheme::get(outliving[i].get())->colorSet() != (i % 2 ? PlatformTheme::Window : PlatformTheme::Header))
+                    return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY(followed());
+        QCoreApplication::processEvents();
+        QVERIFY(followed());
     }
 
     void icon_data()
