@@ -94,8 +94,9 @@ T.ComboBox {
     onHighlightedIndexChanged: {
         const menu = repeater.model ? controlRoot.popup as T.Menu : null
         const row = menu?.visible ? menu.itemAt(controlRoot.highlightedIndex) as T.MenuItem : null
-        if (row && !row.hovered)
-            (menu.contentItem as ListView)?.positionViewAtIndex(controlRoot.highlightedIndex, ListView.Contain)
+        const list = row && !row.hovered ? menu.contentItem as ListView : null
+        if (list)
+            list.positionViewAtIndex(controlRoot.highlightedIndex, ListView.Contain)
     }
 
     contentItem: T.TextField {
@@ -237,7 +238,9 @@ T.ComboBox {
             // Each row goes into the menu at its place in the model, and back
             // beside the rows the list has laid out.
             onItemAdded: function(index: int, item: Item) {
-                (controlRoot.popup as T.Menu)?.insertItem(index, item)
+                const menu = controlRoot.popup as T.Menu
+                if (menu)
+                    menu.insertItem(index, item)
                 item.parent = repeater.parent
             }
 

@@ -94,8 +94,10 @@ T.Menu {
             let widest = 0
             // A row's NaN or infinite width would leave the menu no width to settle on.
             for (let i = 0; i < rows; ++i) {
-                const w = control.itemAt(i)?.implicitWidth ?? 0
-                if (Number.isFinite(w))
+                const row = control.itemAt(i)
+                const w = row ? row.implicitWidth : 0
+                // Neither NaN nor infinite.
+                if (Math.abs(w) < Infinity)
                     widest = Math.max(widest, w)
             }
             return Math.max(1, listview.contentWidth, widest)
@@ -110,7 +112,7 @@ T.Menu {
             for (let i = 0; i < rows; ++i) {
                 const row = control.itemAt(i)
                 const h = row?.visible ? Math.max(row.implicitHeight, row.height) : 0
-                if (Number.isFinite(h))
+                if (Math.abs(h) < Infinity)
                     sum += h
             }
             return sum
